@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Build the program and start it; arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh build
+cmake --preset release >/dev/null
+cmake --build --preset release --target quorvane >/dev/null
+exec build/release/quorvane "$@"

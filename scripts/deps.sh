@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Make sure the Debian packages a build needs are installed: installs the
+# missing ones with apt-get where it can (as root, or through sudo), else
+# says exactly which to install. Usage: deps.sh build|test
+set -euo pipefail
+
+need=(cmake ninja-build g++ libncurses-dev pkg-config)
+if [[ "${1:-build}" == test ]]; then
+  need+=(libgtest-dev libgmock-dev googletest fp-compiler tmux locales)
+fi
+
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+  apt=(apt-get)
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+  apt=(sudo apt-get)
+else
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq "${missing[@]}" </dev/null

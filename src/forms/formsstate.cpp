@@ -1,0 +1,2 @@
+#include "forms/formsstate.h"
+Forms fm;

@@ -1,0 +1,7 @@
+// The menu designer's operations, called from the Vertical Menus pull-down.
+#pragma once
+
+void viewmenu();   // View Current Menu
+void editmenu();   // Edit Menu Parameters
+void savemenu();   // Save Menu Parameters
+void clearmenu();  // Clear Menu Parameters

@@ -1,0 +1,2 @@
+#include "menudesign/menuparams.h"
+MenuDesign md;

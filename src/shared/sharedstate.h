@@ -1,0 +1,23 @@
+// Program-wide state that the shell and both designers share.
+#pragma once
+#include <string>
+
+#include "winlib/console/textfile.h"
+#include "winlib/hmenu.h"
+#include "winlib/vmenu.h"
+
+struct Shared {
+  std::string libsuffix = "73";  // version suffix of the library names
+  bool doneflag = false;         // ends whichever loop is in control
+  int16 formexit = 0;            // exit code of the last form
+  int16 wincurfield = 1, menucurfield = 1, pascurfield = 1, bascurfield = 1;
+  int16 inactattr = 0;           // inactive items of the pull-downs
+  hmenurec mainbar;
+  vmenurec winmenu, vertmenu, langmenu;
+  TextFile outfile;              // the generators' one text file
+};
+
+extern Shared sh;
+
+// Fill the four menu records; noattr takes the current inactattr.
+void initmenus();

@@ -1,0 +1,8 @@
+// Open a generator's output file for appending: a missing file is created
+// first; any other failure ends the program through the runtime error report.
+#pragma once
+#include <string>
+
+#include "winlib/console/textfile.h"
+
+void openappend(TextFile& f, const std::string& name);

@@ -1,0 +1,2 @@
+#include "windesign/winparams.h"
+WinDesign wd;

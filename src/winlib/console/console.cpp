@@ -1,0 +1,46 @@
+#include "winlib/console/consolestate.h"
+
+Console con;
+
+void consoleinit(Backend& b, const std::vector<std::string>& args) {
+  con = Console{};
+  con.backend = &b;
+  con.pc.reset(b.mono());
+  con.LastMode = con.pc.videomode();
+  long off = (con.pc.cursorrow * 80 + con.pc.cursorcol) * 2 + 1;
+  con.TextAttr = con.pc.peek(con.pc.screenseg(), off) & 0x7F;
+  con.args = args;
+}
+
+Frame currentframe() {
+  Frame f;
+  word seg = con.pc.screenseg();
+  for (int i = 0; i < 4000; ++i) f.cells[i] = con.pc.peek(seg, i);
+  f.mono = con.pc.monoadapter;
+  f.cursorvisible = !con.pc.cursorhidden() && con.pc.cursorrow < 25 && con.pc.cursorcol < 80;
+  f.cursorrow = con.pc.cursorrow;
+  f.cursorcol = con.pc.cursorcol;
+  f.cursorstart = (con.pc.cursorshape >> 8) & 0x1F;
+  f.cursorend = con.pc.cursorshape & 0x1F;
+  return f;
+}
+
+void present() {
+  if (!con.backend) return;
+  Frame f = currentframe();
+  if (con.anyshown && f == con.shown) return;
+  con.shown = f;
+  con.anyshown = true;
+  con.backend->present(f);
+}
+
+void spend(std::int64_t us) {
+  con.debt_us += us;
+  // Pay in slices of at least 2 ms: a real sleep is never finer than that.
+  if (con.debt_us < 2000) return;
+  present();
+  std::vector<Key> got;
+  con.backend->wait(con.debt_us, got);
+  con.debt_us = 0;
+  for (const Key& k : got) con.pc.keys.push_back(k);
+}

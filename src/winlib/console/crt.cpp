@@ -1,0 +1,179 @@
+#include "winlib/console/crt.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "winlib/console/consolestate.h"
+
+namespace {
+
+long celloff(int row, int col) {  // 0-based row and column
+  return (long(row) * con.pc.bios[0x4A] + col) * 2;
+}
+
+void putch(int row, int col, byte c) {
+  word seg = con.pc.screenseg();
+  con.pc.poke(seg, celloff(row, col), c);
+  con.pc.poke(seg, celloff(row, col) + 1, con.TextAttr);
+}
+
+// Scroll the text window up one line, blanking its last line.
+void scrollup() {
+  word seg = con.pc.screenseg();
+  for (int r = con.wy1 - 1; r < con.wy2 - 1; ++r)
+    for (int c = con.wx1 - 1; c < con.wx2; ++c)
+      for (int b = 0; b < 2; ++b)
+        con.pc.poke(seg, celloff(r, c) + b, con.pc.peek(seg, celloff(r + 1, c) + b));
+  for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(con.wy2 - 1, c, ' ');
+}
+
+void linefeed() {
+  if (con.pc.cursorrow + 1 >= con.wy2) {
+    scrollup();
+    con.pc.cursorrow = con.wy2 - 1;
+  } else {
+    ++con.pc.cursorrow;
+  }
+}
+
+void outch(byte c) {
+  auto& pc = con.pc;
+  switch (c) {
+    case 7:
+      con.backend->bell();
+      return;
+    case 8:
+      if (pc.cursorcol > con.wx1 - 1) --pc.cursorcol;
+      return;
+    case 10:
+      linefeed();
+      return;
+    case 13:
+      pc.cursorcol = con.wx1 - 1;
+      return;
+    default:
+      putch(pc.cursorrow, pc.cursorcol, c);
+      if (++pc.cursorcol > con.wx2 - 1) {
+        pc.cursorcol = con.wx1 - 1;
+        linefeed();
+      }
+  }
+}
+
+// Gather keys that have arrived, without waiting.
+void pumpkeys() {
+  std::vector<Key> got;
+  con.backend->wait(0, got);
+  for (const Key& k : got) con.pc.keys.push_back(k);
+}
+
+}  // namespace
+
+void Window(int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || x1 > x2 || x2 > 80 || y1 < 1 || y1 > y2 || y2 > 25) return;
+  con.wx1 = x1, con.wy1 = y1, con.wx2 = x2, con.wy2 = y2;
+  GotoXY(1, 1);
+}
+
+void ClrScr() {
+  for (int r = con.wy1 - 1; r < con.wy2; ++r)
+    for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(r, c, ' ');
+  GotoXY(1, 1);
+}
+
+void GotoXY(int x, int y) {
+  if (x < 1 || y < 1 || x > con.wx2 - con.wx1 + 1 || y > con.wy2 - con.wy1 + 1) return;
+  con.pc.cursorcol = con.wx1 - 2 + x;
+  con.pc.cursorrow = con.wy1 - 2 + y;
+}
+
+int WhereX() { return con.pc.cursorcol - con.wx1 + 2; }
+int WhereY() { return con.pc.cursorrow - con.wy1 + 2; }
+
+void Write(char c) { outch(byte(c)); }
+void Write(const std::string& s) {
+  for (char c : s) outch(byte(c));
+}
+
+std::string intstr(long v, int width) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*ld", width < 0 ? 0 : (width > 60 ? 60 : width), v);
+  return buf;
+}
+
+std::string realstr(double v, int width, int decimals) {
+  char buf[400];
+  int w = width < 0 ? 0 : (width > 255 ? 255 : width);
+  if (std::isnan(v) || std::isinf(v)) {
+    std::snprintf(buf, sizeof buf, "%*s", w, std::isnan(v) ? "Nan" : (v > 0 ? "+Inf" : "-Inf"));
+  } else if (decimals >= 0) {
+    std::snprintf(buf, sizeof buf, "%*.*f", w, decimals > 60 ? 60 : decimals, v);
+  } else {
+    // Scientific, as the runtime writes a real without decimals:
+    // a blank or minus, one digit, the point, the mantissa, E and the exponent.
+    int digits = w < 8 ? 2 : (w - 7 > 11 ? 11 : w - 7);
+    char tmp[64];
+    std::snprintf(tmp, sizeof tmp, "%.*E", digits - 1, v);
+    std::string t = tmp;
+    auto e = t.find('E');
+    std::string mant = t.substr(0, e), ex = t.substr(e + 1);
+    int exv = std::stoi(ex);
+    char exs[16];
+    std::snprintf(exs, sizeof exs, "E%c%02d", exv < 0 ? '-' : '+', exv < 0 ? -exv : exv);
+    std::string s = (v < 0 ? "" : " ") + mant + exs;
+    std::snprintf(buf, sizeof buf, "%*s", w, s.c_str());
+  }
+  return buf;
+}
+
+void WriteInt(long v, int width) { Write(intstr(v, width)); }
+void WriteReal(double v, int width, int decimals) { Write(realstr(v, width, decimals)); }
+
+bool KeyPressed() {
+  ++con.polls;
+  present();
+  if (con.pendingscan >= 0 || !con.pc.keys.empty()) return true;
+  pumpkeys();
+  if (!con.pc.keys.empty()) return true;
+  spend(kPollCostUs);
+  return !con.pc.keys.empty();
+}
+
+char ReadKey() {
+  if (con.pendingscan >= 0) {
+    char c = char(con.pendingscan);
+    con.pendingscan = -1;
+    return c;
+  }
+  con.debt_us = 0;
+  while (con.pc.keys.empty()) {
+    present();
+    std::vector<Key> got;
+    con.backend->wait(-1, got);
+    for (const Key& k : got) con.pc.keys.push_back(k);
+  }
+  Key k = con.pc.keys.front();
+  con.pc.keys.pop_front();
+  if (k.ch == 0) con.pendingscan = k.scan;
+  return char(k.ch);
+}
+
+char dosreadchar() { return ReadKey(); }
+
+void Delay(int ms) {
+  if (ms <= 0) return;
+  present();
+  std::int64_t left = std::int64_t(ms) * 1000;
+  // The backend returns early when keys arrive; keep waiting until the time is up.
+  std::int64_t end = con.backend->nowus() + left;
+  while (left > 0) {
+    std::vector<Key> got;
+    con.backend->wait(left, got);
+    for (const Key& k : got) con.pc.keys.push_back(k);
+    if (got.empty()) break;  // the whole remaining time went by
+    left = end - con.backend->nowus();
+  }
+}
+
+void Sound(int hz) { con.backend->sound(hz); }
+void NoSound() { con.backend->nosound(); }

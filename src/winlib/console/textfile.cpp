@@ -1,0 +1,106 @@
+#include "winlib/console/textfile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "winlib/console/consolestate.h"
+#include "winlib/console/runtime.h"
+
+namespace {
+
+// DOS error number for a failed open or write.
+int doserror(int err, bool writing) {
+  switch (err) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EMFILE: case ENFILE: return 4;
+    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: return 5;
+    case ENAMETOOLONG: return 3;
+    default: return writing ? 101 : 5;
+  }
+}
+
+// Undo a partial append so the file holds exactly what it held before.
+[[noreturn]] void writefailed(TextFile& f, int err) {
+  if (f.fd >= 0) {
+    if (ftruncate(f.fd, f.startsize) != 0) { /* nothing more can be done */ }
+    ::close(f.fd);
+    f.fd = -1;
+  }
+  f.pending.clear();
+  RunError(err == ENOSPC || err == EDQUOT || err == EIO || err == EFBIG ? 101 : doserror(err, true), f.name);
+}
+
+void flush(TextFile& f) {
+  std::size_t done = 0;
+  while (done < f.pending.size()) {
+    ssize_t n = ::write(f.fd, f.pending.data() + done, f.pending.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      writefailed(f, errno);
+    }
+    done += std::size_t(n);
+  }
+  f.pending.clear();
+}
+
+void openfile(TextFile& f, int flags, bool quietmissing) {
+  if (f.fd >= 0) { ::close(f.fd); f.fd = -1; }
+  if (f.name.empty()) RunError(102, f.name);
+  int fd = ::open(f.name.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    int err = errno;
+    if (quietmissing && err == ENOENT) {
+      con.ioresult = 2;
+      return;
+    }
+    RunError(doserror(err, false), f.name);
+  }
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    RunError(5, f.name);
+  }
+  f.fd = fd;
+  f.startsize = st.st_size;
+  f.pending.clear();
+  con.ioresult = 0;
+}
+
+}  // namespace
+
+void Assign(TextFile& f, const std::string& name) {
+  if (f.fd >= 0) ::close(f.fd);
+  f = TextFile{};
+  f.name = name;
+}
+
+void Rewrite(TextFile& f) { openfile(f, O_WRONLY | O_CREAT | O_TRUNC, false); }
+
+void Append(TextFile& f) { openfile(f, O_WRONLY | O_APPEND, true); }
+
+void WriteLn(TextFile& f, const std::string& line) {
+  if (f.fd < 0) RunError(103, f.name);
+  f.pending += line;
+  f.pending += "\r\n";
+  if (f.pending.size() >= 16384) flush(f);
+}
+
+void Close(TextFile& f) {
+  if (f.fd < 0) RunError(103, f.name);
+  flush(f);
+  if (fsync(f.fd) != 0 && errno != EINVAL && errno != EROFS) writefailed(f, errno);
+  if (::close(f.fd) != 0) {
+    f.fd = -1;
+    RunError(101, f.name);
+  }
+  f.fd = -1;
+}
+
+int IOResult() {
+  int r = con.ioresult;
+  con.ioresult = 0;
+  return r;
+}

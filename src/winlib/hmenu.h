@@ -1,0 +1,16 @@
+// The horizontal menu bar.
+#pragma once
+#include <array>
+#include <string>
+
+#include "winlib/console/types.h"
+
+struct hmenurec {
+  std::array<std::string, 16> item;  // item[1] .. item[15]; item[0] unused
+  std::string liveitem;              // "1": the item owns a pull-down
+  int16 itemcount = 0, startpos = 0, curntpos = 0;
+  int16 hlattr = 0, flattr = 0, spacing = 0, menurow = 0;
+  bool flon = false;
+};
+
+void makehmenu(hmenurec& m);

@@ -1,0 +1,21 @@
+// The window stack: framed windows with shadows and zoom, titles, window text.
+#pragma once
+#include <string>
+
+#include "winlib/console/types.h"
+
+void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,
+             int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoom);
+void closewin();
+void drawwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,
+             int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoom);
+void titlewin(int16 pos, int16 a, const std::string& title);
+void writewin(int16 row, int16 col, const std::string& s);
+void centerat(int16 row, int16 first, int16 last, const std::string& s, int16 a);
+void centerwin(int16 row, const std::string& s);
+
+// The border table: top-left, top-right, bottom-left, bottom-right,
+// vertical, horizontal, for types 0..16.
+extern const byte borderchars[17][6];
+// Bytes of screen saved under a window of this size and shadow type.
+long savedsize(int16 rows, int16 cols, int16 shadowtype);

@@ -1,0 +1,14 @@
+#include "winlib/winlibstate.h"
+
+#include "winlib/console/consolestate.h"
+#include "winlib/console/crt.h"
+
+WinLib wl;
+
+void libinit() {
+  wl.wintop = 0;
+  wl.winstack[0] = winrec{1, 25, 1, 80, con.TextAttr, 0, 0, 0, int16(WhereX()), int16(WhereY())};
+  wl.vmenuon = wl.hmenuon = false;
+  wl.hmenustep = 0;
+  wl.zoomdelay = 500;
+}

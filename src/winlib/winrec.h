@@ -1,0 +1,9 @@
+// One entry of the window stack.
+#pragma once
+#include "winlib/console/types.h"
+
+struct winrec {
+  int16 row, rows, col, cols;
+  int16 textattr, borderattr, bordertype, shadowtype;
+  int16 curx, cury;
+};

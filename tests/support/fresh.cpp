@@ -1,0 +1,63 @@
+#include "support/fresh.h"
+
+#include "forms/formsstate.h"
+#include "winlib/console/consolestate.h"
+#include "winlib/winlibstate.h"
+
+namespace {
+// Unicode for each code page 437 byte, for readable dumps.
+const char* const kGlyphs[256] = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
+    " ", "!", "\"", "#", "$", "%", "&", "'", "(", ")", "*", "+", ",", "-", ".", "/",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":", ";", "<", "=", ">", "?",
+    "@", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
+    "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "[", "\\", "]", "^", "_",
+    "`", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
+    "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "{", "|", "}", "~", "⌂",
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " "};
+}  // namespace
+
+void freshmachine(HeadlessBackend& hb, const std::vector<std::string>& args) {
+  wl = WinLib{};
+  fm = Forms{};
+  consoleinit(hb, args);
+  libinit();
+}
+
+Fresh::Fresh(bool mono, std::vector<std::string> args) : hb(mono) { freshmachine(hb, args); }
+
+Frame screen() { return currentframe(); }
+
+std::string rowtext(const Frame& f, int row, int col, int len) {
+  std::string s;
+  for (int c = col; c < col + len && c <= 80; ++c) s += char(f.ch(row, c));
+  return s;
+}
+
+std::string dump(const Frame& f) {
+  std::string out;
+  for (int r = 1; r <= 25; ++r) {
+    char num[8];
+    std::snprintf(num, sizeof num, "%2d|", r);
+    out += num;
+    for (int c = 1; c <= 80; ++c) out += kGlyphs[f.ch(r, c)];
+    out += "|\n";
+  }
+  return out;
+}
+
+int spanattr(const Frame& f, int row, int col, int len) {
+  int a = f.at(row, col);
+  for (int c = col; c < col + len; ++c)
+    if (f.at(row, c) != a) return -1;
+  return a;
+}
+
