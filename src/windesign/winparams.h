@@ -30,8 +30,14 @@ struct WinParams : ByteRecord<238> {
   void settitle(int k, const std::string& s) { sets(TITLE1 + 31 * (k - 1), kTitleCap, s); }
   int16 titlefore(int k) const { return geti(TITLEFORE1 + 2 * (k - 1)); }
   int16 titleback(int k) const { return geti(TITLEBACK1 + 2 * (k - 1)); }
+  void settitlefore(int k, int16 v) { seti(TITLEFORE1 + 2 * (k - 1), v); }
+  void settitleback(int k, int16 v) { seti(TITLEBACK1 + 2 * (k - 1), v); }
 };
 static_assert(sizeof(WinParams) == 238);
+static_assert(WinParams::TITLE1 + 31 * 6 == WinParams::TITLEFORE1);
+static_assert(WinParams::TITLEFORE1 + 2 * 6 == WinParams::TITLEBACK1);
+static_assert(WinParams::TITLEBACK1 + 2 * 6 == WinParams::SCREENBACK);
+static_assert(WinParams::SCREENBACK + 1 == 238);
 
 struct WinDesign {
   WinParams winparams;

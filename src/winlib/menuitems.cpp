@@ -28,6 +28,8 @@ int wrapitem(int k, int n) {
   return k;
 }
 
+int16 clamp16(long v) { return int16(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
 const winrec& topwindow() {
   int top = wl.wintop;
   if (top < 0) top = 0;

@@ -27,5 +27,9 @@ bool firstletter(const std::string& item, char key);
 // Wrap an item number that left 1..n back in: above n is 1, below 1 is n.
 int wrapitem(int k, int n);
 
+// A screen coordinate worked out in a wider type, held to 16 bits without
+// wrapping round onto the screen.
+int16 clamp16(long v);
+
 // The top window of the stack (the screen entry when none is open).
 const winrec& topwindow();

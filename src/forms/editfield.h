@@ -1,0 +1,24 @@
+// The field line editor: one value edited in place at the console cursor.
+#pragma once
+#include <string>
+
+#include "winlib/console/real48.h"
+#include "winlib/console/types.h"
+
+// The value of one field; editfield uses the member of its field type.
+struct editvalue {
+  int16 i = 0;    // 'I'
+  real48 r{};     // 'R', the runtime's 6-byte real
+  std::string s;  // 'S', up to 80 characters
+};
+
+// Edits `value` as type 'I', 'R' or 'S' (any other letter edits as 'S') in
+// `width` cells (1..80) from the cursor. exitcode: 0 Esc, 1 Enter, 2 typed
+// into the last cell, else the scan code of the extended key that ended it.
+// Returns with the value shown in `normattr`, TextAttr = normattr, the
+// cursor on the first cell and overwrite mode on.
+void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, int16& exitcode,
+               byte editattr, byte normattr);
+
+// 880 Hz for 150 ms.
+void beep();

@@ -1,0 +1,56 @@
+// Edit Window Parameters: the form over `winparams`, its validation on Esc,
+// and the pull-down items that follow the outcome.
+#include "forms/editform.h"
+#include "shared/liveness.h"
+#include "shared/prompts.h"
+#include "shared/sharedstate.h"
+#include "windesign/windesign.h"
+#include "windesign/winform.h"
+#include "windesign/winparams.h"
+#include "windesign/winrules.h"
+#include "winlib/screen.h"
+#include "winlib/windows.h"
+
+namespace {
+
+// Run the form until it is left with Esc (0) or hands back F1 (59); any
+// other way out resumes it on the field where it stopped.
+void runform() {
+  do {
+    CursorOn();
+    editform(wd.winparams.data(), wd.winparams.size(), winfields, kWinFieldCount, sh.formexit,
+             sh.wincurfield, 'N', byte(attr(0, 7)), byte(attr(15, 1)));
+    CursorOff();
+  } while (sh.formexit != 0 && sh.formexit != 59);
+}
+
+void trimtitles() {
+  for (int k = 1; k <= 6; ++k) wd.winparams.settitle(k, trimtrail(wd.winparams.title(k)));
+}
+
+}  // namespace
+
+void editwin() {
+  statusform();
+  drawwinform();
+  sh.formexit = 1;
+  while (!sh.doneflag) {
+    runform();
+    if (sh.formexit == 0)
+      sh.doneflag = true;
+    else
+      edithelp();  // doneflag stays false: editing resumes on the same field
+    if (!sh.doneflag) continue;
+    int16 err = winerror(wd.winparams);
+    if (err != 0) {
+      warning(err);                    // Y clears doneflag: back to editing
+      if (sh.doneflag) windowlost();   // N: leave with the window side down
+    } else {
+      windowpassed();
+      trimtitles();
+    }
+  }
+  closewin();
+  statusmenu();
+  sh.doneflag = false;
+}

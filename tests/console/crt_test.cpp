@@ -1,0 +1,177 @@
+// The crt-style console: text window, Write, keyboard, delay and speaker.
+#include <gtest/gtest.h>
+
+#include "support/fresh.h"
+#include "winlib/console/consolestate.h"
+#include "winlib/console/crt.h"
+#include "winlib/console/runtime.h"
+
+namespace {
+
+TEST(Machine, PowersOnAsTheBackendSays) {
+  Fresh colour;
+  EXPECT_EQ(con.pc.videomode(), 3);
+  EXPECT_EQ(con.LastMode, 3);
+  EXPECT_EQ(con.pc.bios[0x4A], 80);
+  EXPECT_EQ(con.TextAttr, 7);
+  Fresh mono(true);
+  EXPECT_EQ(con.pc.videomode(), 7);
+  EXPECT_EQ(con.LastMode, 7);
+  EXPECT_EQ(con.pc.screenseg(), 0xB000);
+  // The monochrome adapter has no colour memory to write.
+  con.pc.poke(0xB800, 0, 'x');
+  EXPECT_EQ(con.pc.peek(0xB800, 0), 0);
+}
+
+TEST(Machine, AddressesOutsideStorageAreDropped) {
+  Fresh f;
+  con.pc.poke(0xB800, -1, 'x');
+  con.pc.poke(0xB800, 0x8000, 'x');
+  con.pc.poke(0xA000, 0, 'x');
+  EXPECT_EQ(con.pc.peek(0xB800, 0x8000), 0);
+  EXPECT_EQ(con.pc.peek(0xA000, 0), 0);
+  con.pc.poke(0xB800, 0x7FFF, 9);
+  EXPECT_EQ(con.pc.peek(0xB800, 0x7FFF), 9);
+}
+
+TEST(Machine, StatusPortRetraceBitsToggle) {
+  Fresh f;
+  byte a = con.pc.inport(0x3DA), b = con.pc.inport(0x3DA);
+  EXPECT_NE(a & 0x08, b & 0x08);
+  EXPECT_EQ(con.pc.inport(0x3BA), 0xFF);  // no monochrome adapter here
+}
+
+TEST(Crt, WriteWrapsAndScrollsInsideTheWindow) {
+  Fresh f;
+  Window(11, 6, 15, 7);  // 5 x 2
+  con.TextAttr = 0x1E;
+  Write("abcdefghijkl");
+  Frame s = screen();
+  EXPECT_EQ(rowtext(s, 6, 11, 5), "fghij");  // first line scrolled away
+  EXPECT_EQ(rowtext(s, 7, 11, 5), "kl   ");
+  EXPECT_EQ(s.at(7, 15), 0x1E);
+  EXPECT_EQ(s.ch(6, 10), ' ');
+  EXPECT_EQ(s.at(6, 16), 7);
+  EXPECT_EQ(WhereX(), 3);
+  EXPECT_EQ(WhereY(), 2);
+}
+
+TEST(Crt, ControlCodes) {
+  Fresh f;
+  Window(1, 1, 80, 3);
+  Write("ab\bc");
+  EXPECT_EQ(rowtext(screen(), 1, 1, 3), "ac ");
+  Write("\rX");
+  EXPECT_EQ(rowtext(screen(), 1, 1, 2), "Xc");
+  Write("\n");
+  EXPECT_EQ(WhereX(), 2);  // line feed keeps the column
+  EXPECT_EQ(WhereY(), 2);
+  Write("\a");
+  EXPECT_EQ(f.hb.bells, 1);
+  GotoXY(1, 1);
+  Write("\b");
+  EXPECT_EQ(WhereX(), 1);  // never past the left edge
+  Write("\n\n\n");
+  EXPECT_EQ(WhereY(), 3);  // scrolled at the bottom
+}
+
+TEST(Crt, WindowAndGotoXYIgnoreBadCoordinates) {
+  Fresh f;
+  Window(10, 5, 20, 10);
+  Window(0, 1, 5, 5);
+  Window(5, 5, 4, 6);
+  Window(1, 1, 81, 25);
+  GotoXY(3, 2);
+  GotoXY(12, 1);
+  GotoXY(0, 1);
+  EXPECT_EQ(WhereX(), 3);
+  EXPECT_EQ(WhereY(), 2);
+  EXPECT_EQ(con.pc.cursorcol, 11);
+  ClrScr();
+  EXPECT_EQ(WhereX(), 1);
+}
+
+TEST(Crt, NumbersAsWriteFormatsThem) {
+  EXPECT_EQ(intstr(-7, 3), " -7");
+  EXPECT_EQ(intstr(12345, 3), "12345");
+  EXPECT_EQ(realstr(3.14159, 8, 2), "    3.14");
+  EXPECT_EQ(realstr(-0.5, 0, 1), "-0.5");
+}
+
+TEST(Keyboard, ExtendedKeysComeInTwoReads) {
+  Fresh f;
+  f.keys("F1 x");
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 59);
+  EXPECT_EQ(dosreadchar(), 'x');
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_THROW(ReadKey(), ScriptDone);
+}
+
+TEST(Keyboard, APollCostsItsFixedTime) {
+  Fresh f;
+  f.hb.idle();
+  for (int i = 0; i < 1000; ++i) KeyPressed();
+  EXPECT_EQ(f.hb.clock_us, 1000 * kPollCostUs);
+  EXPECT_EQ(con.polls, 1000u);
+}
+
+TEST(Timing, DelayAndSoundAreRecorded) {
+  Fresh f;
+  Sound(880);
+  Delay(150);
+  NoSound();
+  Delay(3000);
+  ASSERT_EQ(f.hb.tones.size(), 1u);
+  EXPECT_EQ(f.hb.tones[0].hz, 880);
+  EXPECT_EQ(f.hb.tones[0].end_us - f.hb.tones[0].start_us, 150000);
+  EXPECT_EQ(f.hb.clock_us, 3150000);
+}
+
+TEST(Timing, KeysTypedDuringDelayWait) {
+  Fresh f;
+  f.keys("a b");
+  Delay(100);
+  EXPECT_EQ(f.hb.clock_us, 100000);
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_EQ(ReadKey(), 'b');
+}
+
+TEST(Runtime, CommandLine) {
+  Fresh f(false, {"quorvane", "80", "x", std::string(300, 'y')});
+  EXPECT_EQ(ParamCount(), 3);
+  EXPECT_EQ(ParamStr(1), "80");
+  EXPECT_EQ(ParamStr(3).size(), 255u);
+  EXPECT_EQ(ParamStr(4), "");
+}
+
+TEST(Runtime, HeapOverflowIsError203) {
+  Fresh f;
+  void* p = GetMem(1000);
+  EXPECT_EQ(con.heapused, 1000u);
+  FreeMem(p, 1000);
+  try {
+    GetMem(kHeapSize + 1);
+    FAIL();
+  } catch (const Halted& h) {
+    EXPECT_EQ(h.code, 203);
+  }
+  ASSERT_EQ(f.hb.errors.size(), 1u);
+  EXPECT_EQ(f.hb.errors[0], "Runtime error 203: Heap overflow error");
+  EXPECT_EQ(f.hb.restores, 1);
+}
+
+TEST(Runtime, HaltRestoresAndEnds) {
+  Fresh f;
+  try {
+    Halt(4);
+    FAIL();
+  } catch (const Halted& h) {
+    EXPECT_EQ(h.code, 4);
+  }
+  EXPECT_EQ(f.hb.restores, 1);
+}
+
+}  // namespace

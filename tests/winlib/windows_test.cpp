@@ -1,0 +1,215 @@
+// The window stack: frames, shadows, zoom, titles and window text.
+#include <gtest/gtest.h>
+
+#include "support/fresh.h"
+#include "winlib/console/consolestate.h"
+#include "winlib/console/crt.h"
+#include "winlib/screen.h"
+#include "winlib/windows.h"
+#include "winlib/winlibstate.h"
+
+namespace {
+
+// A screen full of distinct cells, so any cell not restored shows.
+void scribble() {
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c)
+      writeat(int16(r), int16(c), std::string(1, char('A' + (r * 7 + c) % 50)), int16((r + c) % 128));
+}
+
+TEST(Openwin, CloseRestoresEveryCellForEveryShadowType) {
+  for (int st : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    Fresh f;
+    scribble();
+    GotoXY(7, 9);
+    Frame before = screen();
+    openwin(5, 10, 8, 30, attr(14, 1), attr(15, 1), 2, attr(8, 0), int16(st), 1);
+    EXPECT_NE(screen(), before);
+    closewin();
+    EXPECT_EQ(screen(), before) << "shadow type " << st << "\n" << dump(screen());
+    EXPECT_EQ(WhereX(), 7);
+    EXPECT_EQ(WhereY(), 9);
+    EXPECT_EQ(con.TextAttr, 7);  // the screen entry's attribute
+    EXPECT_EQ(wl.wintop, 0);
+    EXPECT_EQ(con.heapused, 0u);
+  }
+}
+
+TEST(Openwin, NestedWindowsRestoreInTurn) {
+  Fresh f;
+  scribble();
+  Frame s0 = screen();
+  openwin(2, 3, 10, 40, attr(7, 1), attr(7, 1), 1, attr(8, 0), 2, 0);
+  Frame s1 = screen();
+  openwin(5, 20, 10, 40, attr(0, 2), attr(0, 2), 2, attr(8, 0), 1, 0);
+  Frame s2 = screen();
+  openwin(8, 30, 5, 20, attr(15, 4), attr(15, 4), 3, 0, 0, 1);
+  closewin();
+  EXPECT_EQ(screen(), s2);
+  closewin();
+  EXPECT_EQ(screen(), s1);
+  closewin();
+  EXPECT_EQ(screen(), s0);
+}
+
+TEST(Openwin, InteriorBecomesTheTextWindow) {
+  Fresh f;
+  openwin(5, 10, 4, 8, attr(14, 1), attr(15, 1), 1, 0, 0, 0);
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 1);
+  EXPECT_EQ(con.pc.cursorrow + 1, 6);
+  EXPECT_EQ(con.pc.cursorcol + 1, 11);
+  EXPECT_EQ(con.TextAttr, attr(14, 1));
+  Write("abcdefghij");  // six cells wide: wraps onto the second line
+  Frame s = screen();
+  EXPECT_EQ(rowtext(s, 6, 10, 8), "\xB3" "abcdef" "\xB3");
+  EXPECT_EQ(rowtext(s, 7, 11, 6), "ghij  ");
+  EXPECT_EQ(spanattr(s, 6, 11, 6), attr(14, 1));
+  EXPECT_EQ(s.at(5, 10), attr(15, 1));
+}
+
+TEST(Frames, EveryBorderTypeUsesItsRowOfTheTable) {
+  for (int t = -1; t <= 17; ++t) {
+    Fresh f;
+    openwin(3, 5, 4, 6, 0x17, 0x1F, int16(t), 0, 0, 0);
+    const byte* bc = borderchars[t >= 0 && t <= 16 ? t : 0];  // outside: spaces
+    Frame s = screen();
+    EXPECT_EQ(s.ch(3, 5), bc[0]) << t;
+    EXPECT_EQ(s.ch(3, 10), bc[1]) << t;
+    EXPECT_EQ(s.ch(6, 5), bc[2]) << t;
+    EXPECT_EQ(s.ch(6, 10), bc[3]) << t;
+    EXPECT_EQ(s.ch(4, 5), bc[4]) << t;
+    EXPECT_EQ(s.ch(5, 10), bc[4]) << t;
+    EXPECT_EQ(s.ch(3, 7), bc[5]) << t;
+    EXPECT_EQ(s.ch(6, 8), bc[5]) << t;
+    EXPECT_EQ(s.at(3, 5), 0x1F);
+    EXPECT_EQ(rowtext(s, 4, 6, 4), "    ");
+    EXPECT_EQ(spanattr(s, 4, 6, 4), 0x17);
+  }
+}
+
+TEST(Shadows, LeftAndRightStripsLandWhereTheyShould) {
+  Fresh f;
+  writeat(1, 1, std::string(80, 'x'), 7);
+  for (int r = 2; r <= 25; ++r) writeat(int16(r), 1, std::string(80, 'x'), 7);
+  openwin(2, 3, 5, 10, 0x17, 0x17, 1, attr(8, 0), 1, 0);  // left shadow
+  Frame s = screen();
+  for (int r = 3; r <= 7; ++r) EXPECT_EQ(spanattr(s, r, 1, 2), 8) << r;  // rows row+1 .. row+rows
+  EXPECT_EQ(s.at(2, 1), 7);                                             // not beside the top line
+  EXPECT_EQ(spanattr(s, 7, 1, 10), 8);                                  // line below, cols 1..10
+  EXPECT_EQ(s.at(7, 11), 7);
+  EXPECT_EQ(rowtext(s, 7, 1, 10), "xxxxxxxxxx");                        // type 1 keeps characters
+  closewin();
+  openwin(2, 3, 5, 10, 0x17, 0x17, 1, attr(8, 0), 4, 0);  // right shadow of blocks
+  s = screen();
+  EXPECT_EQ(s.at(2, 13), 7);
+  for (int r = 3; r <= 6; ++r) EXPECT_EQ(rowtext(s, r, 13, 2), "\xDB\xDB") << r;
+  EXPECT_EQ(rowtext(s, 7, 5, 10), std::string(10, '\xDB'));
+  EXPECT_EQ(s.ch(7, 4), 'x');
+  EXPECT_EQ(s.ch(7, 15), 'x');
+  EXPECT_EQ(s.at(7, 5), 8);
+}
+
+TEST(Shadows, CharactersOfEachType) {
+  const byte want[] = {0, 0, 0, 219, 219, 176, 176, 177, 177, 178, 178};
+  for (int st = 3; st <= 10; ++st) {
+    Fresh f;
+    openwin(5, 10, 4, 10, 0x17, 0x17, 1, 0x08, int16(st), 0);
+    EXPECT_EQ(screen().ch(9, st % 2 ? 8 : 12), want[st]) << st;
+  }
+}
+
+TEST(Drawwin, PushesNothingAndItsFrameStays) {
+  Fresh f;
+  openwin(1, 1, 3, 80, 0x17, 0x17, 3, 0, 0, 0);
+  drawwin(3, 1, 22, 80, 0x17, 0x17, 15, 0, 0, 0);
+  EXPECT_EQ(wl.wintop, 1);
+  EXPECT_EQ(screen().ch(3, 1), 198);  // the tee joins the bar's frame
+  EXPECT_EQ(screen().ch(24, 80), 190);
+  closewin();
+  EXPECT_EQ(wl.wintop, 0);
+  Frame s = screen();
+  EXPECT_EQ(s.ch(1, 1), ' ');          // the bar window is gone
+  EXPECT_EQ(s.ch(24, 1), 212);         // the drawn frame stays below it
+}
+
+TEST(Titles, PositionsOnTheFrameLines) {
+  Fresh f;
+  openwin(5, 20, 11, 40, 0x70, 0x70, 2, 0, 0, 0);
+  struct Case { int pos; int row; int col; } cases[] = {
+      {1, 5, 22}, {2, 5, 36}, {3, 5, 49}, {4, 15, 22}, {5, 15, 36}, {6, 15, 49}, {0, 5, 22}, {9, 5, 49}};
+  for (auto c : cases) {
+    Fresh g;
+    openwin(5, 20, 11, 40, 0x70, 0x70, 2, 0, 0, 0);
+    titlewin(int16(c.pos), 0x4F, " WARNING ");
+    Frame s = screen();
+    EXPECT_EQ(rowtext(s, c.row, c.col, 9), " WARNING ") << "pos " << c.pos;
+    EXPECT_EQ(spanattr(s, c.row, c.col, 9), 0x4F);
+  }
+  // Bottom right: the last character one frame cell before the corner.
+  Fresh g;
+  openwin(5, 20, 11, 40, 0x70, 0x70, 2, 0, 0, 0);
+  titlewin(6, 0x4F, "Esc");
+  EXPECT_EQ(screen().ch(15, 20 + 40 - 3), 'c');
+}
+
+TEST(WindowText, WritewinCenterwinCenterat) {
+  Fresh f;
+  writewin(1, 1, "Q");  // no window: relative to screen cell (1, 1)
+  EXPECT_EQ(screen().ch(2, 2), 'Q');
+  openwin(1, 1, 25, 80, 0x17, 0x17, 0, 0, 0, 0);
+  centerwin(3, "This is text.");
+  EXPECT_EQ(rowtext(screen(), 4, 35, 13), "This is text.");
+  EXPECT_EQ(spanattr(screen(), 4, 35, 13), 0x17);
+  centerat(25, 1, 80, std::string(69, '-'), 0x70);
+  EXPECT_EQ(screen().ch(25, 5), ' ');
+  EXPECT_EQ(screen().ch(25, 6), '-');
+  EXPECT_EQ(screen().ch(25, 74), '-');
+  EXPECT_EQ(screen().ch(25, 75), ' ');
+}
+
+// Zoom pauses are timed waits of zoomdelay loop turns; count them and the
+// frames shown between them.
+struct ZoomCount { int pauses; int frames; };
+ZoomCount zoomopen(int16 row, int16 col, int16 rows, int16 cols) {
+  Fresh f;
+  present();
+  std::size_t framesbefore = f.hb.frames.size();
+  openwin(row, col, rows, cols, 0x17, 0x17, 2, 0, 0, 1);
+  ZoomCount z{int(f.hb.waits.size()), int(f.hb.frames.size() - framesbefore)};
+  for (auto w : f.hb.waits) EXPECT_EQ(w, 500 * 36);
+  return z;
+}
+
+TEST(Zoom, PausesAndGrowingFrames) {
+  ZoomCount big = zoomopen(1, 1, 25, 80);
+  EXPECT_EQ(big.pauses, 14);
+  EXPECT_EQ(big.frames, 13);
+  ZoomCount small = zoomopen(10, 10, 3, 3);
+  EXPECT_EQ(small.pauses, 2);
+  EXPECT_EQ(small.frames, 1);
+}
+
+TEST(Zoom, OtherValuesMeanNoZoom) {
+  for (int z : {0, 2, -1}) {
+    Fresh f;
+    openwin(1, 1, 25, 80, 0x17, 0x17, 2, 0, 0, int16(z));
+    EXPECT_TRUE(f.hb.waits.empty()) << z;
+  }
+}
+
+TEST(Stack, LimitsAreSafe) {
+  Fresh f;
+  Frame before = screen();
+  closewin();  // nothing open: nothing happens
+  EXPECT_EQ(wl.wintop, 0);
+  EXPECT_EQ(screen(), before);
+  for (int i = 0; i < 32; ++i) openwin(int16(1 + i % 20), 3, 3, 10, 0x17, 0x17, 1, 8, 1, 0);
+  EXPECT_EQ(wl.wintop, 30);
+  for (int i = 0; i < 32; ++i) closewin();
+  EXPECT_EQ(wl.wintop, 0);
+  EXPECT_EQ(screen(), before);
+  EXPECT_EQ(con.heapused, 0u);
+}
+
+}  // namespace
