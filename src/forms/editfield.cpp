@@ -15,8 +15,7 @@ namespace {
 
 constexpr char kEmpty = char(255);  // an empty cell; shows as a blank
 
-enum : byte { kHome = 71, kLeft = 75, kRight = 77, kIns = 82, kDel = 83,
-              kCtrlLeft = 115, kCtrlRight = 116 };
+enum : byte { kLeft = 75, kRight = 77, kIns = 82, kDel = 83, kCtrlLeft = 115, kCtrlRight = 116 };
 
 // Insert mode shows a half-block cursor (lines 4..7), overwrite an
 // underline (6..7).
@@ -37,7 +36,7 @@ std::string shown(const editvalue& v, char type, int width, int decimals) {
   return v.s;
 }
 
-// 10^k, but never below 10.
+// 10^k for k >= 1, else 10.
 double power10(int k) { return k >= 1 ? std::pow(10.0, k) : 10.0; }
 
 // The cells as the edit starts.
@@ -56,10 +55,10 @@ std::string startcells(const editvalue& v, char type, int width, int decimals) {
   }
   std::string cells(std::size_t(width), kEmpty);
   cells.replace(0, std::min(text.size(), cells.size()), text, 0, cells.size());
-  // Trailing spaces of a padded string become empty cells again.
-  if (cells.back() == ' ')
-    for (int k = width - 1; k >= 0 && cells[std::size_t(k)] == ' '; --k)
-      cells[std::size_t(k)] = kEmpty;
+  // The run of spaces that ends in the last cell (the padding of a stored
+  // string) becomes empty cells again.
+  for (int k = width - 1; k >= 0 && cells[std::size_t(k)] == ' '; --k)
+    cells[std::size_t(k)] = kEmpty;
   return cells;
 }
 
@@ -67,6 +66,135 @@ std::string startcells(const editvalue& v, char type, int width, int decimals) {
 void deletecell(std::string& cells, std::size_t k) {
   cells.erase(k, 1);
   cells.push_back(kEmpty);
+}
+
+// The field while it is edited: its cells, the cursor's cell, its place.
+struct Line {
+  std::string cells;
+  int pos = 1;  // 1 .. width, except for a moment before it is checked
+  int x0 = 0, y0 = 0, width = 1;
+  void show() const {
+    GotoXY(x0, y0);
+    writecells(cells);
+  }
+};
+
+// Reads keys and acts on them until one ends the edit; returns its code.
+int editkeys(Line& ln) {
+  for (;;) {
+    if (ln.pos < 1) {
+      ln.pos = 1;
+      beep();
+    } else if (ln.pos > ln.width) {
+      ln.pos = ln.width;
+      beep();
+    }
+    GotoXY(ln.x0 + ln.pos - 1, ln.y0);
+    char ch, scan;
+    getkey(ch, scan);
+    if (ch == 0) {
+      switch (byte(scan)) {
+        case kLeft: --ln.pos; break;
+        case kRight: ++ln.pos; break;
+        case kIns: setinsertmode(!fm.insertmode); break;
+        case kDel:
+          deletecell(ln.cells, std::size_t(ln.pos - 1));
+          ln.show();
+          break;
+        case kCtrlLeft:
+          if (ln.pos == 1) beep();
+          else ln.pos = 1;
+          break;
+        case kCtrlRight: {
+          std::size_t last = ln.cells.find_last_not_of(kEmpty);
+          if (last == std::string::npos) ln.pos = 1;
+          else ln.pos = int(last) + 1 == ln.width ? ln.width : int(last) + 2;
+          break;
+        }
+        default: return byte(scan);
+      }
+      continue;
+    }
+    switch (ch) {
+      case 27: return 0;
+      case 13: return 1;
+      case 8:
+        if (ln.pos > 1) {
+          deletecell(ln.cells, std::size_t(ln.pos - 2));
+          ln.show();
+          --ln.pos;
+        } else {
+          beep();
+        }
+        break;
+      default:  // any other character, control codes included
+        if (fm.insertmode) {
+          ln.cells.insert(std::size_t(ln.pos - 1), 1, ch);
+          ln.cells.pop_back();
+          ++ln.pos;
+          ln.show();
+        } else {
+          writecell(byte(ch));
+          ln.cells[std::size_t(ln.pos - 1)] = ch;
+          ++ln.pos;
+        }
+        if (ln.pos > ln.width) return 2;
+    }
+  }
+}
+
+// A number's text moved to cell 1 ('0' when empty), or false with the
+// cursor on the empty cell before characters that follow a gap.
+bool numbertext(Line& ln, std::string& text) {
+  std::size_t lead = ln.cells.find_first_not_of(kEmpty);
+  if (lead == std::string::npos) lead = ln.cells.size();
+  ln.cells.erase(0, lead);
+  ln.cells.append(lead, kEmpty);
+  if (ln.cells[0] == kEmpty) ln.cells[0] = '0';
+  std::size_t p = ln.cells.find(kEmpty);
+  if (p != std::string::npos) {
+    std::size_t stray = ln.cells.find_first_not_of(kEmpty, p);
+    if (stray != std::string::npos) {
+      ln.pos = int(stray);  // 0-based stray is the 1-based cell before it
+      return false;
+    }
+  }
+  text = ln.cells.substr(0, p);
+  return true;
+}
+
+// Converts the edit into `value`; false with the cursor on the fault.
+bool takevalue(Line& ln, editvalue& value, char type, int decimals) {
+  std::string text;
+  if (isnumber(type) && !numbertext(ln, text)) return false;
+  if (fm.insertmode) setinsertmode(false);  // a gap keeps insert mode, nothing else does
+  if (type == 'I') {
+    intconv c = textint(text);
+    if (!c.ok) {
+      ln.pos = c.errpos;
+      return false;
+    }
+    value.i = int16(word(std::uint32_t(c.value) & 0xFFFF));
+  } else if (type == 'R') {
+    realconv c = textreal(text);
+    if (!c.ok) {
+      ln.pos = c.errpos;
+      return false;
+    }
+    double v = real48todouble(c.value);
+    int w = ln.width;
+    if (decimals > 0 && !(-power10(w - decimals - 2) < v && v < power10(w - decimals - 1))) {
+      ln.pos = 1;
+      return false;
+    }
+    value.r = c.value;
+  } else {
+    std::string s = ln.cells;
+    for (char& c : s)
+      if (c == kEmpty) c = ' ';
+    value.s = s;
+  }
+  return true;
 }
 
 }  // namespace
@@ -79,134 +207,23 @@ void beep() {
 
 void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, int16& exitcode,
                byte editattr, byte normattr) {
-  const int w = width < 1 ? 1 : (width > 80 ? 80 : width);
   const char type = isnumber(fieldtype) ? fieldtype : 'S';
-  const int x0 = WhereX(), y0 = WhereY();
-  std::string cells = startcells(value, type, w, decimals);
-  int pos = 1;
-  auto showfield = [&] {
-    GotoXY(x0, y0);
-    writecells(cells);
-  };
-
+  Line ln;
+  ln.width = width < 1 ? 1 : (width > 80 ? 80 : width);
+  ln.x0 = WhereX();
+  ln.y0 = WhereY();
+  ln.cells = startcells(value, type, ln.width, decimals);
+  int code;
   for (;;) {
     con.TextAttr = editattr;
-    showfield();
-    int code = -1;
-    while (code < 0) {
-      if (pos < 1) {
-        pos = 1;
-        beep();
-      } else if (pos > w) {
-        pos = w;
-        beep();
-      }
-      GotoXY(x0 + pos - 1, y0);
-      char ch, scan;
-      getkey(ch, scan);
-      if (ch == 0) {
-        switch (byte(scan)) {
-          case kLeft: --pos; break;
-          case kRight: ++pos; break;
-          case kIns: setinsertmode(!fm.insertmode); break;
-          case kDel:
-            deletecell(cells, std::size_t(pos - 1));
-            showfield();
-            break;
-          case kCtrlLeft:
-            if (pos == 1) beep();
-            else pos = 1;
-            break;
-          case kCtrlRight: {
-            std::size_t last = cells.find_last_not_of(kEmpty);
-            if (last == std::string::npos) pos = 1;
-            else pos = int(last) + 1 == w ? w : int(last) + 2;
-            break;
-          }
-          default: code = byte(scan);
-        }
-        continue;
-      }
-      switch (ch) {
-        case 27: code = 0; break;
-        case 13: code = 1; break;
-        case 8:
-          if (pos > 1) {
-            deletecell(cells, std::size_t(pos - 2));
-            showfield();
-            --pos;
-          } else {
-            beep();
-          }
-          break;
-        default:  // any other character, control codes included
-          if (fm.insertmode) {
-            cells.insert(std::size_t(pos - 1), 1, ch);
-            cells.pop_back();
-            ++pos;
-            showfield();
-          } else {
-            writecell(byte(ch));
-            cells[std::size_t(pos - 1)] = ch;
-            ++pos;
-          }
-          if (pos > w) code = 2;
-      }
-    }
-
-    // Leaving: a number's text must be whole and must convert.
-    std::string text;
-    if (isnumber(type)) {
-      std::size_t lead = cells.find_first_not_of(kEmpty);
-      if (lead == std::string::npos) lead = cells.size();
-      cells.erase(0, lead);
-      cells.append(lead, kEmpty);
-      if (cells[0] == kEmpty) cells[0] = '0';
-      std::size_t p = cells.find(kEmpty);
-      if (p != std::string::npos) {
-        std::size_t stray = cells.find_first_not_of(kEmpty, p);
-        if (stray != std::string::npos) {
-          beep();
-          pos = int(stray);  // the empty cell just before, 1-based
-          continue;
-        }
-      }
-      text = cells.substr(0, p);
-    }
-    if (fm.insertmode) setinsertmode(false);
-    if (type == 'I') {
-      intconv c = textint(text);
-      if (!c.ok) {
-        beep();
-        pos = c.errpos;
-        continue;
-      }
-      value.i = int16(word(std::uint32_t(c.value) & 0xFFFF));
-    } else if (type == 'R') {
-      realconv c = textreal(text);
-      if (!c.ok) {
-        beep();
-        pos = c.errpos;
-        continue;
-      }
-      double v = real48todouble(c.value);
-      if (decimals > 0 &&
-          !(-power10(w - decimals - 2) < v && v < power10(w - decimals - 1))) {
-        beep();
-        pos = 1;
-        continue;
-      }
-      value.r = c.value;
-    } else {
-      for (char& c : cells)
-        if (c == kEmpty) c = ' ';
-      value.s = cells;
-    }
-    GotoXY(x0, y0);
-    con.TextAttr = normattr;
-    writecells(shown(value, type, w, decimals));
-    GotoXY(x0, y0);
-    exitcode = int16(code);
-    return;
+    ln.show();
+    code = editkeys(ln);
+    if (takevalue(ln, value, type, decimals)) break;
+    beep();  // the text stays for mending, the cursor on the fault
   }
+  GotoXY(ln.x0, ln.y0);
+  con.TextAttr = normattr;
+  writecells(shown(value, type, ln.width, decimals));
+  GotoXY(ln.x0, ln.y0);
+  exitcode = int16(code);
 }

@@ -26,6 +26,11 @@ const char* const kGlyphs[256] = {
 }  // namespace
 
 void freshmachine(HeadlessBackend& hb, const std::vector<std::string>& args) {
+  // Give back the buffers of windows an earlier run left open.
+  for (void*& buf : wl.winbuf) {
+    if (buf) ::operator delete(buf);
+    buf = nullptr;
+  }
   wl = WinLib{};
   fm = Forms{};
   consoleinit(hb, args);

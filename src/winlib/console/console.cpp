@@ -1,5 +1,7 @@
 #include "winlib/console/consolestate.h"
 
+#include <cstring>
+
 Console con;
 
 void consoleinit(Backend& b, const std::vector<std::string>& args) {
@@ -14,8 +16,13 @@ void consoleinit(Backend& b, const std::vector<std::string>& args) {
 
 Frame currentframe() {
   Frame f;
+  // The display shows the segment the BIOS mode selects; with no memory
+  // behind it the screen reads as blanks.
   word seg = con.pc.screenseg();
-  for (int i = 0; i < 4000; ++i) f.cells[i] = con.pc.peek(seg, i);
+  if (seg == (con.pc.monoadapter ? Machine::kMonoSeg : Machine::kColourSeg))
+    std::memcpy(f.cells.data(), con.pc.visiblepage(), f.cells.size());
+  else
+    for (int i = 0; i < 4000; ++i) f.cells[i] = con.pc.peek(seg, i);
   f.mono = con.pc.monoadapter;
   f.cursorvisible = !con.pc.cursorhidden() && con.pc.cursorrow < 25 && con.pc.cursorcol < 80;
   f.cursorrow = con.pc.cursorrow;

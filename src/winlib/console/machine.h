@@ -62,6 +62,8 @@ struct Machine {
   void int10(Regs& r);
 
   bool cursorhidden() const { return (cursorshape & 0x2000) != 0; }
+  // The first page of the active segment, as the display shows it.
+  const byte* visiblepage() const { return monoadapter ? monomem.data() : colourmem.data(); }
 
  private:
   byte* segment(word seg);
