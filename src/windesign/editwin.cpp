@@ -34,6 +34,8 @@ void editwin() {
   statusform();
   drawwinform();
   sh.formexit = 1;
+  // A field number the form cannot start on would leave it drawing for ever.
+  if (sh.wincurfield < 1 || sh.wincurfield > kWinFieldCount) sh.wincurfield = 1;
   while (!sh.doneflag) {
     runform();
     if (sh.formexit == 0)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/fresh.h"
@@ -105,6 +106,14 @@ TEST_F(Scratch, AFullDiskIsAWriteError) {
   WriteLn(t, "lost");
   EXPECT_EQ(haltcode([&] { Close(t); }), 101);
   EXPECT_EQ(f.hb.errors[0], "Runtime error 101: Disk write error (full.txt)");
+}
+
+TEST_F(Scratch, AFifoInTheFilesPlaceIsRefusedNotWaitedOn) {
+  Fresh f;
+  ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+  TextFile t;
+  Assign(t, "pipe.txt");
+  EXPECT_EQ(haltcode([&] { Append(t); }), 5);
 }
 
 TEST_F(Scratch, ControlCodesInANameNeverReachTheTerminal) {

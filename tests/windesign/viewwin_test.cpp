@@ -223,6 +223,23 @@ TEST_F(ViewWin, BorderTypesOutsideTheTableDrawSpaces) {
   }
 }
 
+TEST_F(ViewWin, ShadowTypesOutsideTheirRangeDrawNone) {
+  for (int16 type : {int16(-1), int16(11), int16(999)}) {
+    SCOPED_TRACE(type);
+    while (wl.wintop > 0) closewin();
+    freshall(f.hb);
+    initmenus();
+    geometry(5, 10, 5, 20);
+    wp().seti(WinParams::SHADOWTYPE, type);
+    wp().seti(WinParams::SHADOWFORE, 15);
+    wp().seti(WinParams::SHADOWBACK, 4);
+    wp().seti(WinParams::BORDERTYPE, 1);
+    wp().seti(WinParams::SCREENBACK, 1);
+    Frame s = shown();
+    expectbackground(s, 0x17, 5, 10, 9, 29);
+  }
+}
+
 TEST_F(ViewWin, ZoomGrowsTheWindowOnlyWhenAskedFor) {
   // Frames shown while the window grows have its corner elsewhere than at 5,10.
   auto growing = [&](int16 zoom) {

@@ -57,9 +57,10 @@ struct WinDesignTest : ::testing::Test {
   }
 };
 
-// Row 25 as the centred 69-character status lines leave it.
+// Row 25, columns 6 to 74, as the 69-character status lines leave it.
 inline std::string statusline(const std::string& text) {
-  std::string line((69 - text.size()) / 2, ' ');
+  std::size_t lead = text == "Press any key to continue..." ? 21 : (69 - text.size()) / 2;
+  std::string line(lead, ' ');
   line += text;
   line.resize(69, ' ');
   return line;

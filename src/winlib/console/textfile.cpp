@@ -16,7 +16,7 @@ int doserror(int err, bool writing) {
     case ENOENT: return 2;
     case ENOTDIR: return 3;
     case EMFILE: case ENFILE: return 4;
-    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: return 5;
+    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: case ENXIO: return 5;
     case ENAMETOOLONG: return 3;
     default: return writing ? 101 : 5;
   }
@@ -49,7 +49,9 @@ void flush(TextFile& f) {
 void openfile(TextFile& f, int flags, bool quietmissing) {
   if (f.fd >= 0) { ::close(f.fd); f.fd = -1; }
   if (f.name.empty()) RunError(102, f.name);
-  int fd = ::open(f.name.c_str(), flags | O_CLOEXEC, 0666);
+  // Non-blocking, so a FIFO in the file's place cannot hang the program;
+  // regular files go back to blocking writes below.
+  int fd = ::open(f.name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     int err = errno;
     if (quietmissing && err == ENOENT) {
@@ -63,6 +65,7 @@ void openfile(TextFile& f, int flags, bool quietmissing) {
     ::close(fd);
     RunError(5, f.name);
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   f.fd = fd;
   f.startsize = st.st_size;
   f.pending.clear();
