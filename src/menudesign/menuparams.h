@@ -10,10 +10,16 @@ struct MenuParams : ByteRecord<694> {
     LIVEITEM = 638, PROCNAME = 654, MENUNAME = 670, FILENAME = 686
   };
   static constexpr int kItemCap = 40, kLiveCap = 15, kNameCap = 15, kFileCap = 8;
+  static constexpr int kItems = 15;
 
-  // i = 1..15
-  std::string item(int i) const { return gets(ITEM1 + 41 * (i - 1), kItemCap); }
-  void setitem(int i, const std::string& s) { sets(ITEM1 + 41 * (i - 1), kItemCap, s); }
+  // i = 1..15; any other number is an empty item that cannot be set, so a
+  // count out of range never reads the fields behind the items.
+  std::string item(int i) const {
+    return i >= 1 && i <= kItems ? gets(ITEM1 + 41 * (i - 1), kItemCap) : std::string();
+  }
+  void setitem(int i, const std::string& s) {
+    if (i >= 1 && i <= kItems) sets(ITEM1 + 41 * (i - 1), kItemCap, s);
+  }
   int16 itemcount() const { return geti(ITEMCOUNT); }
   int16 startpos() const { return geti(STARTPOS); }
   int16 curntpos() const { return geti(CURNTPOS); }
@@ -29,8 +35,23 @@ struct MenuParams : ByteRecord<694> {
   std::string procname() const { return gets(PROCNAME, kNameCap); }
   std::string menuname() const { return gets(MENUNAME, kNameCap); }
   std::string filename() const { return gets(FILENAME, kFileCap); }
+
+  void setitemcount(int16 v) { seti(ITEMCOUNT, v); }
+  void setstartpos(int16 v) { seti(STARTPOS, v); }
+  void setcurntpos(int16 v) { seti(CURNTPOS, v); }
+  void setbartype(int16 v) { seti(BARTYPE, v); }
+  void setflon(int16 v) { seti(FLON, v); }
+  void setliveitem(const std::string& s) { sets(LIVEITEM, kLiveCap, s); }
+  void setprocname(const std::string& s) { sets(PROCNAME, kNameCap, s); }
+  void setmenuname(const std::string& s) { sets(MENUNAME, kNameCap, s); }
+  void setfilename(const std::string& s) { sets(FILENAME, kFileCap, s); }
 };
 static_assert(sizeof(MenuParams) == 694);
+static_assert(MenuParams::ITEM1 + 41 * MenuParams::kItems == MenuParams::ITEMCOUNT);
+static_assert(MenuParams::LIVEITEM + MenuParams::kLiveCap + 1 == MenuParams::PROCNAME);
+static_assert(MenuParams::PROCNAME + MenuParams::kNameCap + 1 == MenuParams::MENUNAME);
+static_assert(MenuParams::MENUNAME + MenuParams::kNameCap + 1 == MenuParams::FILENAME);
+static_assert(MenuParams::FILENAME + MenuParams::kFileCap == 694);
 
 struct MenuDesign {
   MenuParams menuparams;

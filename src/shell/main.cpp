@@ -1,4 +1,37 @@
-// Placeholder entry point until the terminal start-up lands.
-#include "shell/program.h"
+// The program on a real terminal: take the terminal, run, give it back.
+#include <unistd.h>
 
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "winlib/console/consolestate.h"
+#include "winlib/console/terminal/cursesbackend.h"
+#include "winlib/winlibstate.h"
+
+int main(int argc, char** argv) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("quorvane: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  std::string error;
+  std::unique_ptr<CursesBackend> term = CursesBackend::open(error);
+  if (!term) {
+    std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+    return 1;
+  }
+  int code;
+  try {
+    consoleinit(*term, std::vector<std::string>(argv, argv + argc));
+    libinit();
+    code = runprogram();
+  } catch (const std::exception& e) {
+    term->restore();
+    term->errorline(std::string("quorvane: ") + e.what());
+    return 1;
+  }
+  term->restore();
+  return code;
+}

@@ -1,0 +1,3 @@
+#include "menudesign/fillstr.h"
+
+std::string fillstr(byte n, char c) { return std::string(n, c); }

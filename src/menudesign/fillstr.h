@@ -1,0 +1,7 @@
+// A string of n copies of one character.
+#pragma once
+#include <string>
+
+#include "winlib/console/types.h"
+
+std::string fillstr(byte n, char c);

@@ -1,0 +1,27 @@
+// The two menu program generators: the text of a complete Pascal or Basic
+// menu program for the menu in `menuparams` shown in the window in
+// `winparams`, and the save forms that append it to a file.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "menudesign/menuparams.h"
+#include "windesign/winparams.h"
+
+// The program's lines, without line ends, in the order they are written.
+std::vector<std::string> pasmenulines(const MenuParams& m, const WinParams& w,
+                                      const std::string& suffix);
+std::vector<std::string> basmenulines(const MenuParams& m, const WinParams& w,
+                                      const std::string& suffix);
+
+// The Basic sub name's letter case: the first character upper-cased, every
+// later capital lower-cased (letters a to z only).
+std::string basname(const std::string& name);
+// The one-letter prefix of the Basic variables: 32 codes above the name's
+// upper-cased first character, so a letter gives itself in lower case.
+// An empty name gives 'm'.
+char menuprefix(const std::string& name);
+
+// The save forms, called by `savemenu`.
+void writepasmenu();
+void writebasmenu();

@@ -1,0 +1,60 @@
+#include "menudesign/saveform.h"
+
+#include "menudesign/menuparams.h"
+#include "shared/prompts.h"
+#include "shared/sharedstate.h"
+#include "windesign/appendopen.h"
+#include "winlib/screen.h"
+#include "winlib/windows.h"
+
+std::string upcased(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+  return s;
+}
+
+void savedialog(const fielddesc* fields, int16 count, int16& curfield, const savelabel* labels,
+                int nlabels, void (*save)()) {
+  statussave();
+  openwin(11, 6, 9, 71, attr(0, 2), attr(0, 2), 2, attr(8, 0), 1, 0);
+  titlewin(2, attr(15, 2), " CODE GENERATED ");
+  for (int i = 0; i < nlabels; ++i) writewin(labels[i].row, 15, labels[i].text);
+  sh.doneflag = false;
+  bool saving = false;
+  while (!sh.doneflag) {
+    do {
+      CursorOn();
+      editform(md.menuparams.data(), md.menuparams.size(), fields, count, sh.formexit, curfield,
+               'N', byte(attr(0, 7)), byte(attr(15, 2)));
+      CursorOff();
+    } while (sh.formexit != 0 && sh.formexit != 59 && sh.formexit != 60);
+    if (sh.formexit == 0) {
+      sh.doneflag = true;
+      saving = false;
+    } else if (sh.formexit == 60) {
+      sh.doneflag = true;
+      saving = true;
+    } else {
+      edithelp();  // leaves the forms' help line on row 25 until the form is left
+    }
+    if (sh.doneflag && saving) save();
+  }
+  sh.doneflag = false;
+  closewin();
+  // A save ends with the key prompt, which puts the menu line back; leaving
+  // without a save must not leave the save form's line under the pull-down.
+  if (!saving) statusmenu();
+}
+
+void appendprogram(const std::string& filename, const std::string& ext,
+                   const std::vector<std::string>& lines) {
+  const std::string openname = filename.empty() ? "TESTMENU" + upcased(ext) : filename + ext;
+  openappend(sh.outfile, openname);
+  for (const std::string& line : lines) WriteLn(sh.outfile, line);
+  // Closed before the message: a write that fails on the way to the disk
+  // ends the program before anything claims the code was appended.
+  Close(sh.outfile);
+  const std::string shown = filename.empty() ? "TESTMENU" + upcased(ext) : upcased(filename + ext);
+  titlewin(5, attr(14, 2), " CODE APPENDED TO " + shown + " FILE ");
+  anykey();
+}

@@ -1,0 +1,208 @@
+#include "tmux/tmuxsession.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+
+std::string shellquote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''";
+    else q += c;
+  }
+  return q + "'";
+}
+
+std::string runshell(const std::string& cmd, int* status) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) {
+    if (status) *status = -1;
+    return out;
+  }
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int st = pclose(p);
+  if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+namespace {
+
+std::string binary() {
+  const char* b = std::getenv("QUORVANE_BIN");
+  return b ? b : "";
+}
+
+void pause(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+bool TmuxSession::available() {
+  if (binary().empty() || access(binary().c_str(), X_OK) != 0) return false;
+  int st = -1;
+  runshell("tmux -V >/dev/null 2>&1", &st);
+  return st == 0;
+}
+
+TmuxSession::TmuxSession() : TmuxSession(Options{}) {}
+
+TmuxSession::TmuxSession(Options o) : o_(std::move(o)) {
+  char tmpl[] = "/tmp/quorvane-tmux-XXXXXX";
+  if (char* d = mkdtemp(tmpl)) dir_ = d;
+  socket_ = "qv-" + dir_.substr(dir_.rfind('-') + 1);
+}
+
+TmuxSession::~TmuxSession() {
+  if (started_) tmux("kill-server");
+  if (!dir_.empty()) runshell("rm -rf " + shellquote(dir_));
+}
+
+std::string TmuxSession::tmux(const std::string& args) const {
+  return runshell("env -u TMUX tmux -L " + shellquote(socket_) + " -f /dev/null " + args + " 2>/dev/null");
+}
+
+bool TmuxSession::start() {
+  if (dir_.empty()) return false;
+  std::ostringstream s;
+  s << "set -m\n"
+    << "cd " << shellquote(dir_) << " || exit 1\n"
+    << "trap 'true' INT TERM\n"  // the program takes Ctrl+C; this shell carries on
+    << "stty -a > stty.before 2>&1\n"
+    << "unset NO_COLOR TMUX COLUMNS LINES ESCDELAY\n"
+    << "TERM=" << shellquote(o_.term) << "; export TERM\n";
+  for (const std::string& e : o_.env) s << "export " << shellquote(e) << "\n";
+  s << shellquote(binary());
+  for (const std::string& a : o_.args) s << " " << shellquote(a);
+  // Job control, so that Ctrl+Z stops the program as at a prompt; while
+  // it is stopped the modes are recorded, and `resume()` lets it go on.
+  s << " 2> stderr\n"
+    << "st=$?\n"
+    << "while [ $st -eq 148 ]; do\n"
+    << "  stty -a > stty.stopped 2>&1\n"
+    << "  while [ ! -f resume ]; do sleep 0.05; done\n"
+    << "  rm -f resume stty.stopped\n"
+    << "  fg >/dev/null 2>&1\n"
+    << "  st=$?\n"
+    << "done\n"
+    << "echo $st > status.tmp\n"
+    << "stty -a > stty.after 2>&1\n"
+    << "mv status.tmp status\n"
+    << "exec sleep 100000\n";
+  std::ofstream(dir_ + "/run.sh") << s.str();
+  tmux("new-session -d -x " + std::to_string(o_.width) + " -y " + std::to_string(o_.height) +
+       " -s q " + shellquote("sh " + shellquote(dir_ + "/run.sh")));
+  started_ = true;
+  for (int i = 0; i < 100; ++i) {
+    if (!query("#{pane_pid}").empty()) return true;
+    pause(0.05);
+  }
+  return false;
+}
+
+void TmuxSession::keys(const std::string& names) {
+  std::istringstream in(names);
+  std::string args, k;
+  while (in >> k) args += " " + shellquote(k);
+  if (!args.empty()) tmux("send-keys -t q" + args);
+}
+
+void TmuxSession::text(const std::string& literal) { tmux("send-keys -t q -l " + shellquote(literal)); }
+
+std::string TmuxSession::screen() const { return tmux("capture-pane -p -t q"); }
+std::string TmuxSession::screenansi() const { return tmux("capture-pane -p -e -t q"); }
+
+std::string TmuxSession::row(int r) const {
+  return tmux("capture-pane -p -t q -S " + std::to_string(r - 1) + " -E " + std::to_string(r - 1));
+}
+std::string TmuxSession::rowansi(int r) const {
+  return tmux("capture-pane -p -e -t q -S " + std::to_string(r - 1) + " -E " + std::to_string(r - 1));
+}
+
+bool TmuxSession::waitfor(const std::string& text, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    if (screen().find(text) != std::string::npos) return true;
+    pause(0.05);
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+bool TmuxSession::waitgone(const std::string& text, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    if (screen().find(text) == std::string::npos) return true;
+    pause(0.05);
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+std::string TmuxSession::readfile(const std::string& name) const {
+  std::ifstream f(dir_ + "/" + name);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+std::optional<int> TmuxSession::waitexit(double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    if (access((dir_ + "/status").c_str(), R_OK) == 0) return std::atoi(readfile("status").c_str());
+    pause(0.05);
+  } while (std::chrono::steady_clock::now() < end);
+  return std::nullopt;
+}
+
+bool TmuxSession::running() const {
+  return started_ && access((dir_ + "/status").c_str(), R_OK) != 0 && programpid() > 0;
+}
+
+std::string TmuxSession::sttybefore() const { return readfile("stty.before"); }
+std::string TmuxSession::sttyafter() const { return readfile("stty.after"); }
+std::string TmuxSession::stderrtext() const { return readfile("stderr"); }
+
+std::string TmuxSession::waitstopped(double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    std::string s = readfile("stty.stopped");
+    if (!s.empty() && s.back() == '\n' && s.find(" echo") != std::string::npos) return s;
+    pause(0.05);
+  } while (std::chrono::steady_clock::now() < end);
+  return "";
+}
+
+void TmuxSession::resume() { std::ofstream(dir_ + "/resume") << "go\n"; }
+
+std::string TmuxSession::query(const std::string& format) const {
+  std::string s = tmux("display-message -p -t q " + shellquote(format));
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+void TmuxSession::resize(int width, int height) {
+  tmux("resize-window -t q -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
+int TmuxSession::programpid() const {
+  // The pane runs the script's shell; the program is its child.
+  std::string shell = query("#{pane_pid}");
+  if (shell.empty()) return -1;
+  std::ifstream f("/proc/" + shell + "/task/" + shell + "/children");
+  int pid = -1;
+  f >> pid;
+  return pid;
+}
+
+bool TmuxSession::signal(int sig) {
+  int pid = programpid();
+  return pid > 0 && kill(pid, sig) == 0;
+}

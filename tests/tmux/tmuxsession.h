@@ -1,0 +1,92 @@
+// The real program in a real terminal: a private tmux server runs the
+// binary in a scratch directory; a test types keys and reads the screen.
+//
+//   TmuxSession t;                       // 80 x 25, TERM=xterm-256color
+//   ASSERT_TRUE(t.start());
+//   ASSERT_TRUE(t.waitfor("Quorvane")) << t.screen();
+//   t.keys("Escape");
+//   EXPECT_EQ(t.waitexit(), 0);
+//
+// After the program ends the pane keeps running a shell step that records
+// the exit status and `stty -a`, so a test can check the terminal it left.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+class TmuxSession {
+ public:
+  struct Options {
+    int width = 80, height = 25;
+    std::string term = "xterm-256color";
+    std::vector<std::string> env;   // "NAME=value", set for the program
+    std::vector<std::string> args;  // command-line arguments
+  };
+
+  // tmux is installed and the binary is known ($QUORVANE_BIN).
+  static bool available();
+
+  TmuxSession();
+  explicit TmuxSession(Options o);
+  ~TmuxSession();  // ends the server, removes the scratch directory
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Start the program; false when tmux would not.
+  bool start();
+
+  // Scratch directory the program runs in (files it writes land here).
+  const std::string& dir() const { return dir_; }
+
+  // Keys by tmux's names, blank-separated ("Down Down Enter", "C-c", "F1",
+  // "M-x"), or text typed as it stands.
+  void keys(const std::string& names);
+  void text(const std::string& literal);
+
+  // The pane as text (UTF-8), rows joined by newlines; with escapes, the
+  // attributes as SGR sequences too.
+  std::string screen() const;
+  std::string screenansi() const;
+  // Row r (1-based) as text; with escapes.
+  std::string row(int r) const;
+  std::string rowansi(int r) const;
+
+  // Poll the pane until `text` shows (or is gone), for up to `seconds`.
+  bool waitfor(const std::string& text, double seconds = 15);
+  bool waitgone(const std::string& text, double seconds = 15);
+
+  // The program's exit status, once it has ended; nullopt on time-out.
+  std::optional<int> waitexit(double seconds = 20);
+  // Program still running in the pane.
+  bool running() const;
+  // stty -a as it was before the program started and after it ended.
+  std::string sttybefore() const;
+  std::string sttyafter() const;
+  // After Ctrl+Z: wait until the program has stopped and return `stty -a`
+  // as it left the terminal ("" on time-out); resume() continues it in
+  // the foreground, as `fg` at a prompt does.
+  std::string waitstopped(double seconds = 10);
+  void resume();
+  // What the program wrote to standard error.
+  std::string stderrtext() const;
+
+  // A tmux format evaluated for the pane ("#{cursor_flag}").
+  std::string query(const std::string& format) const;
+  void resize(int width, int height);
+  // Send a signal to the program itself; false when it is not running.
+  bool signal(int sig);
+
+ private:
+  std::string tmux(const std::string& args) const;  // run tmux, its output
+  std::string readfile(const std::string& name) const;
+  int programpid() const;
+
+  Options o_;
+  std::string socket_, dir_;
+  bool started_ = false;
+};
+
+// Single-quote a word for sh.
+std::string shellquote(const std::string& s);
+// Run a shell command; its standard output, and its exit status in `status`.
+std::string runshell(const std::string& cmd, int* status = nullptr);
