@@ -221,7 +221,6 @@ TEST_F(ViewMenu, CellsOffTheScreenAreNotWritten) {
       s = screen();
       EXPECT_EQ(rowtext(s, 11, c.first, c.len), abc.substr(std::size_t(c.skip), std::size_t(c.len)))
           << dump(s);
-      EXPECT_EQ(rowtext(s, 10, 1, 80).substr(0, 2), "  ");
       for (int row : {10, 12}) {
         // Only the frame, with item 2 inside it on row 12, is on the
         // neighbouring rows; the pointer, erased from item 2, leaves two

@@ -27,6 +27,17 @@ std::string capability(const char* name) {
   return s;
 }
 
+// Bytes straight to the terminal, past curses' buffer.
+void rawwrite(const std::string& s) {
+  std::size_t done = 0;
+  while (done < s.size()) {
+    ssize_t n = write(STDOUT_FILENO, s.data() + done, s.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += std::size_t(n);
+  }
+}
+
 // A capability without its padding marks ($<5>), for writing it raw.
 std::string unpadded(const std::string& s) {
   std::string out;
@@ -114,6 +125,8 @@ bool CursesBackend::start(std::string& error) {
     std::string seq = capability(k.cap);
     if (!seq.empty()) keys_.learn(seq, k.key);
   }
+  bell_ = unpadded(capability("bel"));
+  if (bell_.empty()) bell_ = unpadded(capability("flash"));
   escms_ = escdelayms(std::getenv("ESCDELAY"));
   for (int b = 0; b < 256; ++b) glyphok_[b] = utf8_ && wcwidth(wchar_t(cp437glyph(byte(b)))) == 1;
 
@@ -185,10 +198,7 @@ void CursesBackend::showcursor(bool visible, int style) {
     cursorshown_ = want;
     stylesent_ = -1;  // the visibility sequence may have reset the shape
   }
-  if (want && !setstyle_.empty() && style != stylesent_) {
-    putp(tiparm(setstyle_.c_str(), style));
-    stylesent_ = style;
-  }
+  stylewant_ = want && !setstyle_.empty() ? style : -1;
 }
 
 void CursesBackend::drawnotice() {
@@ -227,6 +237,13 @@ void CursesBackend::draw() {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  // Curses has no call for the cursor's shape; the sequence goes out
+  // straight after the update it belongs to.
+  if (stylewant_ >= 0 && stylewant_ != stylesent_) {
+    if (const char* seq = tiparm(setstyle_.c_str(), stylewant_)) rawwrite(seq);
+    stylesent_ = stylewant_;
+    styled_ = true;
+  }
 }
 
 std::int64_t CursesBackend::nowus() {
@@ -316,11 +333,12 @@ void CursesBackend::sound(int) {
 }
 
 void CursesBackend::bell() {
-  if (active_) beep();
+  if (active_) rawwrite(bell_);
 }
 
 void CursesBackend::leave() {
-  if (stylesent_ >= 0 && !resetstyle_.empty()) putp(resetstyle_.c_str());
+  if (styled_) rawwrite(resetstyle_);
+  styled_ = false;
   stylesent_ = -1;
   curs_set(1);
   cursorshown_ = -1;

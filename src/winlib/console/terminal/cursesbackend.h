@@ -52,6 +52,9 @@ class CursesBackend : public Backend {
   std::string setstyle_;      // DECSCUSR template (terminfo Ss), or empty
   std::string resetstyle_;    // its reset (Se)
   int stylesent_ = -1;        // cursor style last sent, -1 none
+  int stylewant_ = -1;        // style to send after this update, -1 none
+  bool styled_ = false;       // the shape was changed: reset it on leaving
+  std::string bell_;          // the terminal's bell (or flash)
   int cursorshown_ = -1;      // 1 shown, 0 hidden, -1 unknown
   std::map<int, short> pairs_;
   short nextpair_ = 1;
