@@ -1,6 +1,8 @@
 // The crt-style console: text window, Write, keyboard, delay and speaker.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "support/fresh.h"
 #include "winlib/console/consolestate.h"
 #include "winlib/console/crt.h"
@@ -96,6 +98,17 @@ TEST(Crt, NumbersAsWriteFormatsThem) {
   EXPECT_EQ(intstr(12345, 3), "12345");
   EXPECT_EQ(realstr(3.14159, 8, 2), "    3.14");
   EXPECT_EQ(realstr(-0.5, 0, 1), "-0.5");
+  EXPECT_EQ(realstr(1234.5, 0, -1), " 1.2E+03");
+  EXPECT_EQ(realstr(-1234.5, 17, -1), "-1.2345000000E+03");
+}
+
+TEST(Crt, RealsIgnoreTheLocalesDecimalComma) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "no locale with a decimal comma";
+  EXPECT_EQ(realstr(2.5, 5, 2), " 2.50");
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(Keyboard, ExtendedKeysComeInTwoReads) {
