@@ -154,6 +154,32 @@ TEST(Tmux, SmallTerminalNoticeThenCentredScreenAfterResize) {
   expectsane(t);
 }
 
+TEST(Tmux, RuntimeErrorRestoresTheTerminalThenReports) {
+  NEED_TMUX();
+  TmuxSession t;
+  ASSERT_TRUE(t.start());
+  // windows.txt as a directory: appending the statements is refused.
+  runshell("mkdir " + shellquote(t.dir() + "/windows.txt"));
+  ASSERT_TRUE(t.waitfor(kStatus)) << t.screen();
+  t.keys("Enter");
+  ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
+  t.keys("Enter");  // the first live item
+  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
+  for (const char* v : {"1", "5", "10", "10", "30", "7", "1", "7", "1", "1", "0", "0", "0", "0"}) {
+    t.keys("DC DC DC");
+    t.text(v);
+    t.keys("Enter");
+  }
+  t.keys("Escape");
+  ASSERT_TRUE(t.waitgone("Screen background color:")) << t.screen();
+  t.keys("Down Enter");  // Save, live now
+  ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
+  t.keys("Enter");
+  EXPECT_EQ(t.waitexit(), 5) << t.screen() << t.stderrtext();
+  EXPECT_EQ(t.stderrtext(), "Runtime error 5: File access denied (windows.txt)\n");
+  expectsane(t);
+}
+
 TEST(Binary, NotATerminalIsOneLineAndStatusOne) {
   const char* bin = std::getenv("QUORVANE_BIN");
   if (!bin) GTEST_SKIP() << "QUORVANE_BIN missing";

@@ -110,10 +110,22 @@ bool TmuxSession::start() {
 }
 
 void TmuxSession::keys(const std::string& names) {
+  // An Esc followed at once by more bytes reads as Alt with them, in this
+  // program as in any: after Escape the next keys wait a moment.
   std::istringstream in(names);
   std::string args, k;
-  while (in >> k) args += " " + shellquote(k);
-  if (!args.empty()) tmux("send-keys -t q" + args);
+  auto send = [&] {
+    if (!args.empty()) tmux("send-keys -t q" + args);
+    args.clear();
+  };
+  while (in >> k) {
+    args += " " + shellquote(k);
+    if (k == "Escape" || k == "Esc") {
+      send();
+      pause(0.15);
+    }
+  }
+  send();
 }
 
 void TmuxSession::text(const std::string& literal) { tmux("send-keys -t q -l " + shellquote(literal)); }

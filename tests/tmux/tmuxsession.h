@@ -39,7 +39,8 @@ class TmuxSession {
   const std::string& dir() const { return dir_; }
 
   // Keys by tmux's names, blank-separated ("Down Down Enter", "C-c", "F1",
-  // "M-x"), or text typed as it stands.
+  // "M-x", "DC" for Del, "IC" for Ins), or text typed as it stands. A
+  // pause follows each Escape so that it is not read as Alt.
   void keys(const std::string& names);
   void text(const std::string& literal);
 

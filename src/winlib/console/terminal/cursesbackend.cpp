@@ -85,6 +85,15 @@ bool CursesBackend::start(std::string& error) {
     return false;
   }
   set_term(s);
+  if (capability("cup").empty()) {
+    // A terminal that cannot place the cursor cannot show a screen.
+    endwin();
+    delscreen(s);
+    removesignals();
+    tcsetattr(STDIN_FILENO, TCSANOW, &original);
+    error = std::string("a terminal of type \"") + term + "\" cannot show a full screen";
+    return false;
+  }
   active_ = true;
 
   raw();
