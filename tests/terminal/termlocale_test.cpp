@@ -10,10 +10,10 @@ namespace {
 // Runs a case under LC_ALL=C and puts the process back afterwards.
 struct CLocale {
   std::string was;
-  CLocale() {
+  explicit CLocale(const char* all = "C") {
     const char* v = std::getenv("LC_ALL");
     was = v ? v : "";
-    setenv("LC_ALL", "C", 1);
+    setenv("LC_ALL", all, 1);
   }
   ~CLocale() {
     if (was.empty()) unsetenv("LC_ALL");
@@ -36,4 +36,14 @@ TEST(TermLocale, WithoutAUtf8LocaleTheCLocaleStays) {
   EXPECT_FALSE(useutf8locale({"no_SUCH.UTF-8", "xx_YY.utf8"}));
   EXPECT_FALSE(utf8ctype());
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+}
+
+TEST(TermLocale, OnlyTheCharacterTypeIsTaken) {
+  // The user's numeric locale must not reach the numbers the program writes.
+  CLocale c("C.UTF-8");
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP();
+  std::setlocale(LC_ALL, "C");
+  EXPECT_TRUE(useutf8locale());
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C");
 }

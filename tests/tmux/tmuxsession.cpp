@@ -64,6 +64,7 @@ TmuxSession::TmuxSession(Options o) : o_(std::move(o)) {
 
 TmuxSession::~TmuxSession() {
   if (started_) tmux("kill-server");
+  if (!socketpath_.empty()) unlink(socketpath_.c_str());  // tmux leaves it behind
   if (!dir_.empty()) runshell("rm -rf " + shellquote(dir_));
 }
 
@@ -103,7 +104,10 @@ bool TmuxSession::start() {
        " -s q " + shellquote("sh " + shellquote(dir_ + "/run.sh")));
   started_ = true;
   for (int i = 0; i < 100; ++i) {
-    if (!query("#{pane_pid}").empty()) return true;
+    if (!query("#{pane_pid}").empty()) {
+      socketpath_ = query("#{socket_path}");
+      return true;
+    }
     pause(0.05);
   }
   return false;

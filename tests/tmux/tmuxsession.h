@@ -83,7 +83,7 @@ class TmuxSession {
   int programpid() const;
 
   Options o_;
-  std::string socket_, dir_;
+  std::string socket_, socketpath_, dir_;
   bool started_ = false;
 };
 

@@ -34,6 +34,14 @@ Frame currentframe() {
 
 void present() {
   if (!con.backend) return;
+  // Nothing written and the cursor where it was: nothing to build.
+  const Machine& pc = con.pc;
+  if (con.anyshown && pc.screenwrites == con.shownwrites && pc.cursorrow == con.shown.cursorrow &&
+      pc.cursorcol == con.shown.cursorcol &&
+      pc.cursorhidden() == !con.shown.cursorvisible && pc.cursorshape == con.shownshape)
+    return;
+  con.shownwrites = pc.screenwrites;
+  con.shownshape = pc.cursorshape;
   Frame f = currentframe();
   if (con.anyshown && f == con.shown) return;
   con.shown = f;
@@ -42,12 +50,15 @@ void present() {
 }
 
 void spend(std::int64_t us) {
+  if (con.debt_us == 0) con.debtsince_us = con.backend->nowus();
   con.debt_us += us;
   // Pay in slices of at least 2 ms: a real sleep is never finer than that.
   if (con.debt_us < 2000) return;
   present();
+  // The work done meanwhile took time too; wait only for what is left.
+  std::int64_t due = con.debt_us - (con.backend->nowus() - con.debtsince_us);
   std::vector<Key> got;
-  con.backend->wait(con.debt_us, got);
+  con.backend->wait(due > 0 ? due : 0, got);
   con.debt_us = 0;
   for (const Key& k : got) con.pc.keys.push_back(k);
 }

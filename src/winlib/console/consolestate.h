@@ -21,8 +21,11 @@ struct Console {
   std::size_t heapused = 0;
 
   std::int64_t debt_us = 0;     // idle cost not yet waited for
+  std::int64_t debtsince_us = 0;  // when that cost began to build up
   std::uint64_t polls = 0;      // KeyPressed calls, for tests
   Frame shown;                  // last frame handed to the backend
+  unsigned long shownwrites = 0;  // screen writes when it was built
+  word shownshape = 0;            // cursor shape when it was built
   bool anyshown = false;
 };
 

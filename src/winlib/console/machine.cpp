@@ -45,6 +45,7 @@ void Machine::poke(word seg, long off, byte v) {
   byte* m = segment(seg);
   if (!m || off < 0 || off >= kSegmentSize) return;  // dropped
   m[off] = v;
+  ++screenwrites;
 }
 
 byte Machine::inport(word port) {

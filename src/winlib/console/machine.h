@@ -34,6 +34,7 @@ struct Machine {
   word cursorshape = 0x0607;
   int cursorrow = 0, cursorcol = 0;  // hardware cursor, 0-based
   unsigned portreads = 0;            // drives the retrace bits
+  unsigned long screenwrites = 0;    // bytes stored into screen memory
   bool interrupts = true;
   std::deque<Key> keys;              // the keyboard buffer
 

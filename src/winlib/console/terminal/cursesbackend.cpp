@@ -77,6 +77,7 @@ bool CursesBackend::start(std::string& error) {
   }
   utf8_ = useutf8locale();
   installsignals();  // before curses, so that it leaves these signals to us
+  setemergencyrestore("", original);
   SCREEN* s = newterm(nullptr, stdout, stdin);
   if (!s) {
     removesignals();
@@ -124,8 +125,9 @@ bool CursesBackend::start(std::string& error) {
   if (colourok && start_color() == OK) {
     depth_ = depthfor(COLORS, false);
     use_default_colors();  // the margins round a centred screen stay the terminal's own
-  } else
+  } else {
     depth_ = Depth::Mono;
+  }
 
   setstyle_ = capability("Ss");
   resetstyle_ = capability("Se");
@@ -299,7 +301,10 @@ void CursesBackend::handlenotes() {
 }
 
 void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
-  if (!active_) return;
+  if (!active_) {  // the terminal is the user's again: no keys, only time
+    usleep(useconds_t(us < 0 || us > 100000 ? 100000 : us));
+    return;
+  }
   std::int64_t end = us < 0 ? -1 : nowus() + us;
   for (bool first = true;; first = false) {
     handlenotes();

@@ -10,7 +10,9 @@ bool utf8ctype() {
 }
 
 bool useutf8locale(const std::vector<std::string>& candidates) {
-  std::setlocale(LC_ALL, "");
+  // Only the character type: numbers in generated code keep their points
+  // whatever the user's numeric locale says.
+  std::setlocale(LC_CTYPE, "");
   if (utf8ctype()) return true;
   const char* now = std::setlocale(LC_CTYPE, nullptr);
   std::string was = now ? now : "C";
