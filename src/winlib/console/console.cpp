@@ -50,15 +50,17 @@ void present() {
 }
 
 void spend(std::int64_t us) {
-  if (con.debt_us == 0) con.debtsince_us = con.backend->nowus();
-  con.debt_us += us;
-  // Pay in slices of at least 2 ms: a real sleep is never finer than that.
-  if (con.debt_us < 2000) return;
+  // Busy work runs on a schedule: each charge moves the end of the work
+  // on, and the waits keep real time on that schedule, so the time the
+  // work itself took and any oversleep are made up. A schedule left
+  // behind (the program did other things meanwhile) starts again now.
+  std::int64_t now = con.backend->nowus();
+  if (con.idleuntil_us < now - 2000) con.idleuntil_us = now;
+  con.idleuntil_us += us;
+  // Wait in slices of at least 2 ms: a real sleep is never finer than that.
+  if (con.idleuntil_us - now < 2000) return;
   present();
-  // The work done meanwhile took time too; wait only for what is left.
-  std::int64_t due = con.debt_us - (con.backend->nowus() - con.debtsince_us);
   std::vector<Key> got;
-  con.backend->wait(due > 0 ? due : 0, got);
-  con.debt_us = 0;
+  con.backend->wait(con.idleuntil_us - now, got);
   for (const Key& k : got) con.pc.keys.push_back(k);
 }

@@ -20,8 +20,7 @@ struct Console {
   std::vector<std::string> args;  // args[0] is the program name
   std::size_t heapused = 0;
 
-  std::int64_t debt_us = 0;     // idle cost not yet waited for
-  std::int64_t debtsince_us = 0;  // when that cost began to build up
+  std::int64_t idleuntil_us = 0;  // when the busy work charged so far should end
   std::uint64_t polls = 0;      // KeyPressed calls, for tests
   Frame shown;                  // last frame handed to the backend
   unsigned long shownwrites = 0;  // screen writes when it was built

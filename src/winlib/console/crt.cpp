@@ -153,7 +153,6 @@ char ReadKey() {
     con.pendingscan = -1;
     return c;
   }
-  con.debt_us = 0;
   while (con.pc.keys.empty()) {
     present();
     std::vector<Key> got;
