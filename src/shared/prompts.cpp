@@ -83,6 +83,17 @@ void edithelp() {
   statusform();
 }
 
+bool askclear(const std::string& what) {
+  openwin(11, 21, 7, 40, attr(15, 4), attr(15, 4), 2, attr(8, 0), 1, 1);
+  titlewin(2, attr(15, 4), " WARNING ");
+  centerwin(2, "All " + what + " parameters will be");
+  centerwin(3, "cleared to 0.");
+  centerwin(4, "Continue [Y / N] ?");
+  bool yes = yesno();
+  closewin();
+  return yes;
+}
+
 bool yesno() {
   for (;;) {
     char c = char(dosreadchar() | 0x20);

@@ -11,6 +11,9 @@ void anykey();
 void warning(int16 n);
 void edithelp();
 bool yesno();
+// The Clear dialog: `what` ("window", "menu") names the parameters that go
+// back to 0; true when the user answers Y.
+bool askclear(const std::string& what);
 
 // Row 25, centred between columns 1 and 80, 69 characters, black on grey.
 void statusmenu();   // "Use arrow keys to change selection - Return to select"
