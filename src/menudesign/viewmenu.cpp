@@ -14,7 +14,7 @@
 #include "menudesign/menuparams.h"
 #include "shared/sharedstate.h"
 #include "windesign/winparams.h"
-#include "windesign/winrules.h"
+#include "windesign/winpreview.h"
 #include "winlib/console/crt.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
@@ -184,15 +184,7 @@ struct Preview {
 
 void viewmenu() {
   const WinParams& w = wd.winparams;
-  // Border type 0 frames with spaces, so the whole screen takes the background.
-  openwin(1, 1, 25, 80, attr(7, w.screenback()), attr(7, w.screenback()), 0, 0, 0, 0);
-  openwin(w.row(), w.col(), w.rows(), w.cols(), attr(w.textfore(), w.textback()),
-          attr(w.borderfore(), w.borderback()), w.bordertype(), attr(w.shadowfore(), w.shadowback()),
-          w.shadowtype(), w.zoom());
-  for (int k = 1; k <= 6; ++k) {
-    std::string t = trimtrail(w.title(k));  // a copy: the stored title stays as it is
-    if (!t.empty()) titlewin(int16(k), attr(w.titlefore(k), w.titleback(k)), t);
-  }
+  openwinpreview(w);
   Preview pv(md.menuparams, w);
   pv.drawitems();
   pv.run();
