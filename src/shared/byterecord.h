@@ -7,6 +7,13 @@
 
 #include "winlib/console/types.h"
 
+// Little-endian 16-bit integer at 1-based offset `off` of `n` bytes; 0
+// when it would reach outside them.
+inline int16 getint16(const byte* b, std::size_t n, std::size_t off) {
+  if (off < 1 || off + 1 > n) return 0;
+  return int16(word(b[off - 1] | (b[off] << 8)));
+}
+
 template <std::size_t N>
 struct ByteRecord {
   std::array<byte, N> b{};
@@ -16,10 +23,7 @@ struct ByteRecord {
   const byte* data() const { return b.data(); }
   void clear() { b.fill(0); }
 
-  int16 geti(std::size_t off) const {
-    if (off < 1 || off + 1 > N) return 0;
-    return int16(word(b[off - 1] | (b[off] << 8)));
-  }
+  int16 geti(std::size_t off) const { return getint16(b.data(), N, off); }
   void seti(std::size_t off, int16 v) {
     if (off < 1 || off + 1 > N) return;
     b[off - 1] = byte(word(v) & 0xFF);
