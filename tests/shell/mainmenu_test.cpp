@@ -85,7 +85,8 @@ TEST(Pulldowns, EscGoesBackToTheBarOnTheSameItem) {
   FreshAll g;
   Frame s = walk(g, "Right Down Esc");
   for (int r = 1; r <= 25; ++r) {
-    if (r != 2) EXPECT_EQ(rowtext(s, r), rowtext(main, r)) << r;
+    if (r == 2) continue;  // the bar line itself moved
+    EXPECT_EQ(rowtext(s, r), rowtext(main, r)) << r;
   }
   EXPECT_EQ(spanattr(s, 2, 34, 14), kHl);
   EXPECT_EQ(spanattr(s, 2, 15, 6), kText);
