@@ -16,33 +16,16 @@
 #include "menudesign/menuparams.h"
 #include "shared/liveness.h"
 #include "shared/sharedstate.h"
-#include "support/full/freshall.h"
+#include "support/full/designtest.h"
+#include "support/scratchdir.h"
 #include "windesign/winparams.h"
 #include "winlib/windows.h"
 #include "winlib/winlibstate.h"
 
-struct MenuDesignTest : ::testing::Test {
-  FreshAll f;
+struct MenuDesignTest : DesignTest {
   MenuDesignTest() {
-    sh.inactattr = 0x18;
-    initmenus();
     window();
     windowpassed();
-  }
-  // Windows left open by a step that stopped for want of keys are closed,
-  // so their save buffers go back to the heap.
-  ~MenuDesignTest() override {
-    while (wl.wintop > 0) closewin();
-  }
-
-  // Run `step`; false when it stopped waiting for a key the script lacks.
-  static bool runs(const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (const ScriptDone&) {
-      return false;
-    }
   }
 
   static MenuParams& mp() { return md.menuparams; }
@@ -98,40 +81,7 @@ struct MenuDesignTest : ::testing::Test {
   }
 };
 
-// Row 25, columns 6 to 74, as the 69-character status lines leave it.
-inline std::string statusline(const std::string& text) {
-  std::size_t lead = text == "Press any key to continue..." ? 21 : (69 - text.size()) / 2;
-  std::string line(lead, ' ');
-  line += text;
-  line.resize(69, ' ');
-  return line;
-}
 
-// A temporary directory that a test works in: entered on construction,
-// left and removed on destruction.
-struct ScratchDir {
-  std::filesystem::path path, back;
-  ScratchDir() : back(std::filesystem::current_path()) {
-    char tmpl[] = "/tmp/menudesign-XXXXXX";
-    path = mkdtemp(tmpl);
-    std::filesystem::current_path(path);
-  }
-  ~ScratchDir() {
-    std::filesystem::current_path(back);
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
-inline std::string readfile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-inline void writefile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
 // Lines joined with CR LF after each, as the generators write them.
 inline std::string crlf(const std::vector<std::string>& lines) {
   std::string s;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scratchdir.h"
+#include "support/scratchdir.h"
 #include "wdfixture.h"
 
 namespace {

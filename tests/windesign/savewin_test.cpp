@@ -9,7 +9,7 @@
 #include "windesign/istr.h"
 #include "windesign/windesign.h"
 #include "windesign/winstmts.h"
-#include "scratchdir.h"
+#include "support/scratchdir.h"
 #include "wdfixture.h"
 
 namespace {

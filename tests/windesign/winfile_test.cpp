@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "windesign/windesign.h"
-#include "scratchdir.h"
+#include "support/scratchdir.h"
 #include "wdfixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 struct ScratchDir {
   std::filesystem::path path, back;
   ScratchDir() : back(std::filesystem::current_path()) {
-    char tmpl[] = "/tmp/windesign-XXXXXX";
+    char tmpl[] = "/tmp/quorvane-test-XXXXXX";
     path = mkdtemp(tmpl);
     chmod(path.c_str(), 0755);  // reachable by an unprivileged child too
     std::filesystem::current_path(path);
