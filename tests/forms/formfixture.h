@@ -24,16 +24,6 @@ struct FormTest : ::testing::Test {
   Fresh f;
   FormTest() { Window(kWinX, kWinY, 70, 20); }
 
-  // Run `step`; false when it stopped waiting for a key the script lacks.
-  static bool runs(const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (const ScriptDone&) {
-      return false;
-    }
-  }
-
   // Beeps heard: 880 Hz tones of 150 ms. Any other tone fails the test.
   int beeps() const {
     int n = 0;

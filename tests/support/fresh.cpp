@@ -66,3 +66,12 @@ int spanattr(const Frame& f, int row, int col, int len) {
   return a;
 }
 
+
+bool runs(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const ScriptDone&) {
+    return false;
+  }
+}

@@ -1,5 +1,6 @@
 // A fresh machine on the headless backend, every layer's state reset.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,3 +26,6 @@ std::string dump(const Frame& f);
 // The attribute of every cell of a span, or -1 when they differ.
 int spanattr(const Frame& f, int row, int col, int len);
 
+
+// Run `step`; false when it stopped waiting for a key the script lacks.
+bool runs(const std::function<void()>& step);

@@ -278,17 +278,6 @@ inline std::string readfile(const std::string& path) {
   return ss.str();
 }
 
-// The terminal as the program found it: modes, main screen, cursor.
-inline void expectsane(const TmuxSession& t) {
-  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
-  EXPECT_FALSE(t.sttybefore().empty());
-  EXPECT_EQ(modes(t.sttyafter()), modes(t.sttybefore()));
-  EXPECT_NE(t.sttyafter().find(" icanon "), std::string::npos) << t.sttyafter();
-  EXPECT_NE(t.sttyafter().find(" echo "), std::string::npos) << t.sttyafter();
-  EXPECT_EQ(t.query("#{alternate_on}"), "0");
-  EXPECT_EQ(t.query("#{cursor_flag}"), "1");
-}
-
 // Quit from the menu bar with q: the closing window, then status 0.
 inline void quitfrombar(TmuxSession& t) {
   t.keys("q");

@@ -20,18 +20,6 @@ double since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-// The terminal is as the program found it: modes, main screen, cursor.
-void expectsane(const TmuxSession& t) {
-  // The first line holds the size, which a resize may have changed.
-  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
-  EXPECT_FALSE(t.sttybefore().empty());
-  EXPECT_EQ(modes(t.sttyafter()), modes(t.sttybefore()));
-  EXPECT_NE(t.sttyafter().find(" icanon "), std::string::npos) << t.sttyafter();
-  EXPECT_NE(t.sttyafter().find(" echo "), std::string::npos) << t.sttyafter();
-  EXPECT_EQ(t.query("#{alternate_on}"), "0");
-  EXPECT_EQ(t.query("#{cursor_flag}"), "1");
-}
-
 TEST(Tmux, ColourStartSplashMainScreenEscAndExit) {
   NEED_TMUX();
   TmuxSession t;

@@ -1,5 +1,7 @@
 #include "tmux/tmuxsession.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -221,4 +223,15 @@ int TmuxSession::programpid() const {
 bool TmuxSession::signal(int sig) {
   int pid = programpid();
   return pid > 0 && kill(pid, sig) == 0;
+}
+
+void expectsane(const TmuxSession& t) {
+  // The first line holds the size, which a resize may have changed.
+  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
+  EXPECT_FALSE(t.sttybefore().empty());
+  EXPECT_EQ(modes(t.sttyafter()), modes(t.sttybefore()));
+  EXPECT_NE(t.sttyafter().find(" icanon "), std::string::npos) << t.sttyafter();
+  EXPECT_NE(t.sttyafter().find(" echo "), std::string::npos) << t.sttyafter();
+  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  EXPECT_EQ(t.query("#{cursor_flag}"), "1");
 }

@@ -91,3 +91,7 @@ class TmuxSession {
 std::string shellquote(const std::string& s);
 // Run a shell command; its standard output, and its exit status in `status`.
 std::string runshell(const std::string& cmd, int* status = nullptr);
+
+// Expect the terminal as the program found it: modes, main screen, cursor.
+void expectsane(const TmuxSession& t);
+

@@ -53,12 +53,7 @@ struct HMenuTest : ::testing::Test {
   // Run the bar on `keys`; false when the keys ran out with the bar waiting.
   bool run(const std::string& keys) {
     f->keys(keys);
-    try {
-      makehmenu(m);
-      return true;
-    } catch (const ScriptDone&) {
-      return false;
-    }
+    return runs([&] { makehmenu(m); });
   }
 
   // The highlighted item of the bar in the fixture's window: 0 none, -1

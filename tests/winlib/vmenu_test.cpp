@@ -56,12 +56,7 @@ struct VMenuTest : ::testing::Test {
   // still waiting.
   bool run(const std::string& keys) {
     f->keys(keys);
-    try {
-      makevmenu(m);
-      return true;
-    } catch (const ScriptDone&) {
-      return false;
-    }
+    return runs([&] { makevmenu(m); });
   }
 
   // The item whose interior line carries the bar (type 1): 0 for none,

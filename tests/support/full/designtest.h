@@ -23,16 +23,6 @@ struct DesignTest : ::testing::Test {
   ~DesignTest() override {
     while (wl.wintop > 0) closewin();
   }
-
-  // Run `step`; false when it stopped waiting for a key the script lacks.
-  static bool runs(const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (const ScriptDone&) {
-      return false;
-    }
-  }
 };
 
 // Row 25, columns 6 to 74, as the 69-character status lines leave it.
