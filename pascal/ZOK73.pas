@@ -1,12 +1,19 @@
-{ ZOK73: the text-window library as the generated menu programs and window
-  statements call it. The public part below is the contract: operation
-  names, argument orders, 16-bit integers, and the fields of vmenurec and
-  hmenurec. The bodies draw through crt on a copy of the 80 x 25 screen
-  kept here, so windows can save and restore what lies under them. A
-  zoomed window is drawn at its full size at once. }
+{ ZOK73: the text-window library for Pascal programs, the one the
+  Quorvane tool draws its own screens with. This unit is only the
+  binding: every operation is the library's own, in libzok, reached
+  through its C interface. The public part is the contract of the
+  generated code: operation names, argument orders, 16-bit integers, the
+  records winrec, vmenurec and hmenurec, and the library's variables.
+
+  The unit also takes over the console operations a program uses between
+  the library's calls (ClrScr, GotoXY, Window, TextColor, ReadKey, Delay
+  and the rest, and Write, WriteLn and ReadLn on Output and Input), so
+  that all of a program's output lands on the library's screen, where
+  windows save and restore it. List it after crt: `uses crt, ZOK73;`. }
 unit ZOK73;
 
 {$mode tp}  { integer is 16 bits wide, string is the 255-character string }
+{$modeswitch cvar}  { variables that live in the library }
 
 interface
 
@@ -36,13 +43,18 @@ type
     flon: boolean;
   end;
 
+{ The library's variables, shared with it: read and set them between calls. }
 var
-  wintop: byte;
-  winstack: array[0..30] of winrec;
-  zoomdelay: integer;
-  keych, keyscan: char;
-  hmenuon, vmenuon: boolean;
-  hmenustep: integer;
+  wintop: byte; external name 'zok_wintop';
+  winstack: array[0..30] of winrec; external name 'zok_winstack';
+  zoomdelay: integer; external name 'zok_zoomdelay';
+  keych: char; external name 'zok_keych';
+  keyscan: char; external name 'zok_keyscan';
+  hmenuon: boolean; external name 'zok_hmenuon';
+  vmenuon: boolean; external name 'zok_vmenuon';
+  hmenustep: integer; external name 'zok_hmenustep';
+  TextAttr: byte; external name 'zok_textattr';
+  LastMode: word; external name 'zok_lastmode';
 
 { Direct screen output }
 function attr(fore, back: integer): integer;
@@ -69,566 +81,246 @@ procedure centerwin(row: integer; s: string);
 procedure makevmenu(var m: vmenurec);
 procedure makehmenu(var m: hmenurec);
 
+{ The console, on the library's screen }
+procedure Window(x1, y1, x2, y2: byte);
+procedure ClrScr;
+procedure ClrEol;
+procedure GotoXY(x, y: byte);
+function WhereX: byte;
+function WhereY: byte;
+procedure TextColor(color: byte);
+procedure TextBackground(color: byte);
+procedure HighVideo;
+procedure LowVideo;
+procedure NormVideo;
+function KeyPressed: boolean;
+function ReadKey: char;
+procedure Delay(ms: word);
+procedure Sound(hz: word);
+procedure NoSound;
+
 implementation
 
-uses crt;
+uses crt;  { initialised first, whatever order a program lists the units in }
 
-const
-  scrrows = 25;
-  scrcols = 80;
-  borderchars: array[0..16, 1..6] of byte = (
-    (32, 32, 32, 32, 32, 32),
-    (218, 191, 192, 217, 179, 196),
-    (201, 187, 200, 188, 186, 205),
-    (213, 184, 212, 190, 179, 205),
-    (214, 183, 211, 189, 186, 196),
-    (219, 219, 219, 219, 219, 219),
-    (176, 176, 176, 176, 176, 176),
-    (177, 177, 177, 177, 177, 177),
-    (178, 178, 178, 178, 178, 178),
-    (194, 194, 192, 217, 179, 196),
-    (203, 203, 200, 188, 186, 205),
-    (209, 209, 212, 190, 179, 205),
-    (210, 210, 211, 189, 186, 196),
-    (195, 180, 192, 217, 179, 196),
-    (204, 185, 200, 188, 186, 205),
-    (198, 181, 212, 190, 179, 205),
-    (199, 182, 211, 189, 186, 196));
+{$linklib zok}
 
-type
-  cell = record
-    ch: char;
-    a: byte;
-  end;
-  cellarray = array[0..4095] of cell;
-  pcellarray = ^cellarray;
-
-var
-  screen: array[0..scrrows * scrcols - 1] of cell;
-  winbuf: array[1..30] of pcellarray;
-
-{ One cell at a linear position; positions off the screen are dropped. }
-procedure setcell(off: longint; ch: char; a: byte);
-var
-  x1, y1, x2, y2, cx, cy, ta: integer;
-begin
-  if (off < 0) or (off >= scrrows * scrcols) then exit;
-  screen[off].ch := ch;
-  screen[off].a := a;
-  if off = scrrows * scrcols - 1 then exit;  { writing there would scroll }
-  x1 := lo(WindMin) + 1; y1 := hi(WindMin) + 1;
-  x2 := lo(WindMax) + 1; y2 := hi(WindMax) + 1;
-  cx := WhereX; cy := WhereY; ta := crt.TextAttr;
-  Window(1, 1, scrcols, scrrows);
-  GotoXY(off mod scrcols + 1, off div scrcols + 1);
-  crt.TextAttr := a;
-  Write(ch);
-  Window(x1, y1, x2, y2);
-  GotoXY(cx, cy);
-  crt.TextAttr := ta;
-end;
-
-function celloff(row, col: integer): longint;
-begin
-  celloff := longint(row - 1) * scrcols + (col - 1);
-end;
-
-function getcell(off: longint): cell;
-var
-  c: cell;
-begin
-  c.ch := ' ';
-  c.a := 7;
-  if (off >= 0) and (off < scrrows * scrcols) then c := screen[off];
-  getcell := c;
-end;
+function zok_attr(fore, back: integer): integer; cdecl; external name 'zok_attr';
+procedure zok_writeat(row, col: integer; s: pointer; attr: integer); cdecl; external name 'zok_writeat';
+procedure zok_fillbox(row, col, nrows, ncols: integer; ch: char; attr: integer); cdecl; external name 'zok_fillbox';
+procedure zok_paintbox(row, col, nrows, ncols: integer; attr: integer); cdecl; external name 'zok_paintbox';
+function zok_adaptertype: integer; cdecl; external name 'zok_adaptertype';
+procedure zok_cursoroff; cdecl; external name 'zok_cursoroff';
+procedure zok_cursoron; cdecl; external name 'zok_cursoron';
+procedure zok_getkey(var ch, scan: char); cdecl; external name 'zok_getkey';
+procedure zok_openwin(row, col, rows, cols, textattr, borderattr, bordertype,
+                      shadowattr, shadowtype, zoom: integer); cdecl; external name 'zok_openwin';
+procedure zok_closewin; cdecl; external name 'zok_closewin';
+procedure zok_drawwin(row, col, rows, cols, textattr, borderattr, bordertype,
+                      shadowattr, shadowtype, zoom: integer); cdecl; external name 'zok_drawwin';
+procedure zok_titlewin(pos, attr: integer; title: pointer); cdecl; external name 'zok_titlewin';
+procedure zok_writewin(row, col: integer; s: pointer); cdecl; external name 'zok_writewin';
+procedure zok_centerat(row, first, last: integer; s: pointer; attr: integer); cdecl; external name 'zok_centerat';
+procedure zok_centerwin(row: integer; s: pointer); cdecl; external name 'zok_centerwin';
+procedure zok_makevmenu(var m: vmenurec); cdecl; external name 'zok_makevmenu';
+procedure zok_makehmenu(var m: hmenurec); cdecl; external name 'zok_makehmenu';
+procedure zok_window(x1, y1, x2, y2: integer); cdecl; external name 'zok_window';
+procedure zok_clrscr; cdecl; external name 'zok_clrscr';
+procedure zok_clreol; cdecl; external name 'zok_clreol';
+procedure zok_gotoxy(x, y: integer); cdecl; external name 'zok_gotoxy';
+function zok_wherex: integer; cdecl; external name 'zok_wherex';
+function zok_wherey: integer; cdecl; external name 'zok_wherey';
+procedure zok_textcolor(color: byte); cdecl; external name 'zok_textcolor';
+procedure zok_textbackground(color: byte); cdecl; external name 'zok_textbackground';
+procedure zok_highvideo; cdecl; external name 'zok_highvideo';
+procedure zok_lowvideo; cdecl; external name 'zok_lowvideo';
+procedure zok_normvideo; cdecl; external name 'zok_normvideo';
+function zok_keypressed: boolean; cdecl; external name 'zok_keypressed';
+function zok_readkey: char; cdecl; external name 'zok_readkey';
+procedure zok_delay(ms: word); cdecl; external name 'zok_delay';
+procedure zok_sound(hz: word); cdecl; external name 'zok_sound';
+procedure zok_nosound; cdecl; external name 'zok_nosound';
+procedure zok_write(text: pointer; len: longint); cdecl; external name 'zok_write';
+function zok_readline(buf: pointer; size: longint): longint; cdecl; external name 'zok_readline';
+procedure zok_init(halt: pointer); cdecl; external name 'zok_init';
+procedure zok_done; cdecl; external name 'zok_done';
 
 function attr(fore, back: integer): integer;
-var
-  a: integer;
-begin
-  a := (back and 7) * 16 + (fore and 15);
-  if (fore and 16) <> 0 then a := a + 128;
-  attr := a;
-end;
+begin attr := zok_attr(fore, back) end;
 
 procedure writeat(row, col: integer; s: string; attr: integer);
-var
-  i: integer;
-  base: longint;
-begin
-  base := celloff(row, col);
-  for i := 1 to length(s) do setcell(base + i - 1, s[i], lo(attr));
-end;
+begin zok_writeat(row, col, @s, attr) end;
 
 procedure fillbox(row, col, nrows, ncols: integer; ch: char; attr: integer);
-var
-  r, c: integer;
-begin
-  for r := 0 to nrows - 1 do
-    for c := 0 to ncols - 1 do setcell(celloff(row + r, col) + c, ch, lo(attr));
-end;
+begin zok_fillbox(row, col, nrows, ncols, ch, attr) end;
 
 procedure paintbox(row, col, nrows, ncols: integer; attr: integer);
-var
-  r, c: integer;
-  off: longint;
-begin
-  for r := 0 to nrows - 1 do
-    for c := 0 to ncols - 1 do
-    begin
-      off := celloff(row + r, col) + c;
-      setcell(off, getcell(off).ch, lo(attr));
-    end;
-end;
+begin zok_paintbox(row, col, nrows, ncols, attr) end;
 
 function adaptertype: integer;
-begin
-  if LastMode = 7 then adaptertype := 0 else adaptertype := 4;
-end;
+begin adaptertype := zok_adaptertype end;
 
 procedure CursorOff;
-begin
-  crt.CursorOff;
-end;
+begin zok_cursoroff end;
 
 procedure CursorOn;
-begin
-  crt.CursorOn;
-end;
+begin zok_cursoron end;
 
 procedure getkey(var ch, scan: char);
-begin
-  scan := #0;
-  ch := ReadKey;
-  if ch = #0 then scan := ReadKey;
-end;
-
-procedure savebox(row, col, nrows, ncols: integer; buf: pcellarray);
-var
-  r, c, i: integer;
-begin
-  i := 0;
-  for r := 0 to nrows - 1 do
-    for c := 0 to ncols - 1 do
-    begin
-      buf^[i] := getcell(celloff(row + r, col) + c);
-      inc(i);
-    end;
-end;
-
-procedure restorebox(row, col, nrows, ncols: integer; buf: pcellarray);
-var
-  r, c, i: integer;
-begin
-  i := 0;
-  for r := 0 to nrows - 1 do
-    for c := 0 to ncols - 1 do
-    begin
-      setcell(celloff(row + r, col) + c, buf^[i].ch, buf^[i].a);
-      inc(i);
-    end;
-end;
-
-{ The area saved under a window: the window, plus its shadow's strips. }
-procedure savedarea(var w: winrec; var r, c, nr, nc: integer);
-begin
-  r := w.row;
-  c := w.col;
-  nr := w.rows;
-  nc := w.cols;
-  if w.shadowtype >= 1 then
-  begin
-    nr := w.rows + 1;
-    nc := w.cols + 2;
-    if odd(w.shadowtype) then c := w.col - 2;
-  end;
-end;
-
-procedure drawframe(left, top, right, bottom, bordertype, borderattr, textattr: integer);
-var
-  b: integer;
-  i: integer;
-begin
-  b := bordertype;
-  if (b < 0) or (b > 16) then b := 0;
-  setcell(celloff(bottom, right), chr(borderchars[b, 4]), lo(borderattr));
-  setcell(celloff(bottom, left), chr(borderchars[b, 3]), lo(borderattr));
-  setcell(celloff(top, right), chr(borderchars[b, 2]), lo(borderattr));
-  setcell(celloff(top, left), chr(borderchars[b, 1]), lo(borderattr));
-  for i := left + 1 to right - 1 do setcell(celloff(top, i), chr(borderchars[b, 6]), lo(borderattr));
-  for i := left + 1 to right - 1 do setcell(celloff(bottom, i), chr(borderchars[b, 6]), lo(borderattr));
-  for i := top + 1 to bottom - 1 do setcell(celloff(i, left), chr(borderchars[b, 5]), lo(borderattr));
-  for i := top + 1 to bottom - 1 do setcell(celloff(i, right), chr(borderchars[b, 5]), lo(borderattr));
-  if (bottom - top > 1) and (right - left > 1) then
-    fillbox(top + 1, left + 1, bottom - top - 1, right - left - 1, ' ', textattr);
-end;
-
-procedure framewin(row, col, rows, cols, textattr, borderattr, bordertype,
-                   shadowattr, shadowtype: integer; buf: pcellarray);
-const
-  shadowch: array[3..10] of byte = (219, 219, 176, 176, 177, 177, 178, 178);
-var
-  w: winrec;
-  r, c, nr, nc: integer;
-begin
-  w.row := row; w.col := col; w.rows := rows; w.cols := cols; w.shadowtype := shadowtype;
-  if buf <> nil then
-  begin
-    savedarea(w, r, c, nr, nc);
-    savebox(r, c, nr, nc, buf);
-  end;
-  drawframe(col, row, col + cols - 1, row + rows - 1, bordertype, borderattr, textattr);
-  if (shadowtype >= 1) and (shadowtype <= 10) then
-  begin
-    if odd(shadowtype) then
-    begin
-      r := row + 1; c := col - 2;           { left: two columns, then the line below }
-      if shadowtype <= 2 then
-      begin
-        paintbox(r, c, rows, 2, shadowattr);
-        paintbox(row + rows, col - 2, 1, cols, shadowattr);
-      end
-      else
-      begin
-        fillbox(r, c, rows, 2, chr(shadowch[shadowtype]), shadowattr);
-        fillbox(row + rows, col - 2, 1, cols, chr(shadowch[shadowtype]), shadowattr);
-      end;
-    end
-    else
-    begin
-      r := row + 1; c := col + cols;        { right: two columns, then the line below }
-      if shadowtype <= 2 then
-      begin
-        paintbox(r, c, rows - 1, 2, shadowattr);
-        paintbox(row + rows, col + 2, 1, cols, shadowattr);
-      end
-      else
-      begin
-        fillbox(r, c, rows - 1, 2, chr(shadowch[shadowtype]), shadowattr);
-        fillbox(row + rows, col + 2, 1, cols, chr(shadowch[shadowtype]), shadowattr);
-      end;
-    end;
-  end;
-end;
+begin zok_getkey(ch, scan) end;
 
 procedure openwin(row, col, rows, cols, textattr, borderattr, bordertype,
                   shadowattr, shadowtype, zoom: integer);
-var
-  r, c, nr, nc: integer;
 begin
-  if wintop >= 30 then exit;
-  winstack[wintop].curx := WhereX;
-  winstack[wintop].cury := WhereY;
-  inc(wintop);
-  winstack[wintop].row := row;
-  winstack[wintop].col := col;
-  winstack[wintop].rows := rows;
-  winstack[wintop].cols := cols;
-  winstack[wintop].textattr := textattr;
-  winstack[wintop].borderattr := borderattr;
-  winstack[wintop].bordertype := bordertype;
-  winstack[wintop].shadowtype := shadowtype;
-  savedarea(winstack[wintop], r, c, nr, nc);
-  GetMem(winbuf[wintop], nr * nc * sizeof(cell));
-  framewin(row, col, rows, cols, textattr, borderattr, bordertype, shadowattr, shadowtype,
-           winbuf[wintop]);
-  Window(col + 1, row + 1, col + cols - 2, row + rows - 2);
-  crt.TextAttr := lo(textattr);
-  GotoXY(1, 1);
+  zok_openwin(row, col, rows, cols, textattr, borderattr, bordertype,
+              shadowattr, shadowtype, zoom)
 end;
 
 procedure closewin;
-var
-  r, c, nr, nc: integer;
-begin
-  if wintop = 0 then exit;
-  savedarea(winstack[wintop], r, c, nr, nc);
-  restorebox(r, c, nr, nc, winbuf[wintop]);
-  FreeMem(winbuf[wintop], nr * nc * sizeof(cell));
-  dec(wintop);
-  with winstack[wintop] do
-  begin
-    if wintop = 0 then Window(1, 1, scrcols, scrrows)
-    else Window(col + 1, row + 1, col + cols - 2, row + rows - 2);
-    crt.TextAttr := lo(textattr);
-    GotoXY(curx, cury);
-  end;
-end;
+begin zok_closewin end;
 
 procedure drawwin(row, col, rows, cols, textattr, borderattr, bordertype,
                   shadowattr, shadowtype, zoom: integer);
 begin
-  framewin(row, col, rows, cols, textattr, borderattr, bordertype, shadowattr, shadowtype, nil);
+  zok_drawwin(row, col, rows, cols, textattr, borderattr, bordertype,
+              shadowattr, shadowtype, zoom)
 end;
 
 procedure titlewin(pos, attr: integer; title: string);
-var
-  line, start: integer;
-  p: shortint;
-begin
-  p := shortint(lo(pos));
-  with winstack[wintop] do
-  begin
-    if (pos and 4) <> 0 then
-    begin
-      line := row + rows - 1;
-      if p < 5 then start := col + 2
-      else if p = 5 then start := col + cols div 2 - length(title) div 2
-      else start := col + cols - length(title) - 2;
-    end
-    else
-    begin
-      line := row;
-      if p < 2 then start := col + 2
-      else if p = 2 then start := col + cols div 2 - length(title) div 2
-      else start := col + cols - length(title) - 2;
-    end;
-  end;
-  writeat(line, start, title, attr);
-end;
+begin zok_titlewin(pos, attr, @title) end;
 
 procedure writewin(row, col: integer; s: string);
-begin
-  writeat(winstack[wintop].row + row, winstack[wintop].col + col, s, winstack[wintop].textattr);
-end;
+begin zok_writewin(row, col, @s) end;
 
 procedure centerat(row, first, last: integer; s: string; attr: integer);
-begin
-  writeat(row, first + (last - first) div 2 - length(s) div 2, s, attr);
-end;
+begin zok_centerat(row, first, last, @s, attr) end;
 
 procedure centerwin(row: integer; s: string);
-var
-  w: winrec;
-begin
-  w := winstack[wintop];
-  centerat(w.row + row, w.col, w.col + w.cols, s, w.textattr);
-end;
-
-{ The flag of item k: a flag missing from a short liveitem counts as "0". }
-function flagof(var live: string; k: integer): char;
-begin
-  if (k >= 1) and (k <= length(live)) then flagof := live[k] else flagof := '0';
-end;
+begin zok_centerwin(row, @s) end;
 
 procedure makevmenu(var m: vmenurec);
-var
-  top: winrec;
-  done: boolean;
-  k: integer;
-
-  function start(k: integer): integer;
-  begin
-    start := top.col + top.cols div 2 - length(m.item[k]) div 2;
-  end;
-
-  procedure paintline(k, a: integer);
-  begin
-    if top.cols > 2 then paintbox(top.row + k, top.col + 1, 1, top.cols - 2, a);
-  end;
-
-  procedure show(k: integer);
-  begin
-    case m.bartype of
-      1: paintline(k, m.hlattr);
-      2: paintbox(top.row + k, start(k) - 1, 1, length(m.item[k]) + 2, m.hlattr);
-      3: writeat(top.row + k, start(k) - 2, #205#16, m.hlattr);
-    end;
-  end;
-
-  procedure hide(k: integer);
-  begin
-    if m.bartype = 3 then
-      writeat(top.row + k, start(k) - 2, '  ', crt.TextAttr)
-    else
-    begin
-      paintline(k, crt.TextAttr);
-      if m.flon and (m.item[k] <> '') then
-        writeat(top.row + k, start(k), m.item[k][1], m.flattr);
-    end;
-  end;
-
-  procedure step(dir: integer);
-  begin
-    with m do
-    begin
-      repeat
-        curntpos := curntpos + dir;
-        if curntpos > itemcount then curntpos := 1;
-        if curntpos < 1 then curntpos := itemcount;
-      until flagof(liveitem, curntpos) <> '0';
-    end;
-  end;
-
-begin
-  top := winstack[wintop];
-  vmenuon := true;
-  with m do
-  begin
-    if curntpos = 0 then
-      if startpos = 0 then curntpos := 1 else curntpos := startpos;
-    while (curntpos <= itemcount) and (flagof(liveitem, curntpos) <> '1') do inc(curntpos);
-    if curntpos > itemcount then
-    begin
-      startpos := 0;
-      curntpos := 0;
-      vmenuon := false;
-      exit;
-    end;
-    for k := 1 to itemcount do
-      if flagof(liveitem, k) = '0' then
-        writeat(top.row + k, start(k), item[k], noattr)
-      else
-      begin
-        writeat(top.row + k, start(k), item[k], crt.TextAttr);
-        if flon and (item[k] <> '') then paintbox(top.row + k, start(k), 1, 1, flattr);
-      end;
-    done := false;
-    repeat
-      show(curntpos);
-      getkey(keych, keyscan);
-      case ord(keyscan) of
-        71: begin hide(curntpos); curntpos := 0; step(1); end;
-        72: begin hide(curntpos); step(-1); end;
-        79: begin hide(curntpos); curntpos := itemcount + 1; step(-1); end;
-        80: begin hide(curntpos); step(1); end;
-      end;
-      if hmenuon and ((keyscan = #75) or (keyscan = #77)) then
-      begin
-        if keyscan = #75 then hmenustep := -1 else hmenustep := 1;
-        startpos := curntpos;
-        curntpos := 0;
-        done := true;
-      end;
-      if flon and (keych <> #0) then
-        for k := 1 to itemcount do
-          if (item[k] <> '') and (upcase(item[k][1]) = upcase(keych))
-             and (flagof(liveitem, k) <> '0') then
-          begin
-            hide(curntpos);
-            curntpos := k;
-            startpos := k;
-            show(curntpos);
-            done := true;
-          end;
-      if keych = #13 then done := true;
-      if keych = #27 then
-      begin
-        curntpos := 0;
-        vmenuon := false;
-        done := true;
-      end;
-    until done;
-  end;
-end;
+begin zok_makevmenu(m) end;
 
 procedure makehmenu(var m: hmenurec);
-var
-  top: winrec;
-  done: boolean;
-  k, line: integer;
+begin zok_makehmenu(m) end;
 
-  function start(k: integer): integer;
-  var
-    j, s: integer;
-  begin
-    s := top.col + m.spacing;
-    for j := 1 to k - 1 do s := s + length(m.item[j]) + m.spacing;
-    start := s;
-  end;
+procedure Window(x1, y1, x2, y2: byte);
+begin zok_window(x1, y1, x2, y2) end;
 
-  procedure show(k: integer);
-  begin
-    paintbox(line, start(k), 1, length(m.item[k]), m.hlattr);
-  end;
+procedure ClrScr;
+begin zok_clrscr end;
 
-  procedure hide(k: integer);
-  begin
-    paintbox(line, start(k), 1, length(m.item[k]), crt.TextAttr);
-    if m.flon and (m.item[k] <> '') then writeat(line, start(k), m.item[k][1], m.flattr);
-  end;
+procedure ClrEol;
+begin zok_clreol end;
 
+procedure GotoXY(x, y: byte);
+begin zok_gotoxy(x, y) end;
+
+function WhereX: byte;
+begin WhereX := zok_wherex end;
+
+function WhereY: byte;
+begin WhereY := zok_wherey end;
+
+procedure TextColor(color: byte);
+begin zok_textcolor(color) end;
+
+procedure TextBackground(color: byte);
+begin zok_textbackground(color) end;
+
+procedure HighVideo;
+begin zok_highvideo end;
+
+procedure LowVideo;
+begin zok_lowvideo end;
+
+procedure NormVideo;
+begin zok_normvideo end;
+
+function KeyPressed: boolean;
+begin KeyPressed := zok_keypressed end;
+
+function ReadKey: char;
+begin ReadKey := zok_readkey end;
+
+procedure Delay(ms: word);
+begin zok_delay(ms) end;
+
+procedure Sound(hz: word);
+begin zok_sound(hz) end;
+
+procedure NoSound;
+begin zok_nosound end;
+
+{ Output and Input as text files whose driver is the library's console. }
+
+procedure screenout(var t: TextRec);
 begin
-  top := winstack[wintop];
-  line := top.row + m.menurow;
-  hmenuon := true;
-  with m do
+  if t.bufpos > 0 then zok_write(t.bufptr, t.bufpos);
+  t.bufpos := 0;
+end;
+
+procedure keysin(var t: TextRec);
+begin
+  t.bufend := zok_readline(t.bufptr, t.bufsize);
+  t.bufpos := 0;
+end;
+
+procedure closescreen(var t: TextRec);
+begin
+end;
+
+procedure openscreen(var t: TextRec);
+begin
+  if t.mode = fmInput then
   begin
-    for k := 1 to itemcount do
-    begin
-      writeat(line, start(k), item[k], crt.TextAttr);
-      if flon and (item[k] <> '') then writeat(line, start(k), item[k][1], flattr);
-    end;
-    if curntpos = 0 then
-      if startpos = 0 then curntpos := 1 else curntpos := startpos;
-    if vmenuon then
-    begin
-      curntpos := curntpos + hmenustep;
-      if curntpos > itemcount then curntpos := 1;
-      if curntpos < 1 then curntpos := itemcount;
-    end;
-    hmenustep := 0;
-    done := false;
-    repeat
-      show(curntpos);
-      if vmenuon and (flagof(liveitem, curntpos) = '1') then exit;
-      getkey(keych, keyscan);
-      if ord(keyscan) in [71, 75, 77, 79] then
-      begin
-        hide(curntpos);
-        case ord(keyscan) of
-          71: curntpos := 1;
-          75: curntpos := curntpos - 1;
-          77: curntpos := curntpos + 1;
-          79: curntpos := itemcount;
-        end;
-        if curntpos > itemcount then curntpos := 1;
-        if curntpos < 1 then curntpos := itemcount;
-      end;
-      if flon and (keych <> #0) then
-        for k := 1 to itemcount do
-          if (item[k] <> '') and (upcase(item[k][1]) = upcase(keych)) then
-          begin
-            hide(curntpos);
-            curntpos := k;
-            show(curntpos);
-            done := true;
-          end;
-      if keych = #13 then done := true;
-      if keych = #27 then
-      begin
-        curntpos := 0;
-        hmenuon := false;
-        done := true;
-      end;
-      if (not done) and (keyscan = #80) and (flagof(liveitem, curntpos) = '1') then done := true;
-    until done;
+    t.inoutfunc := @keysin;
+    t.flushfunc := nil;
+  end
+  else
+  begin
+    t.mode := fmOutput;
+    t.inoutfunc := @screenout;
+    t.flushfunc := @screenout;
   end;
+  t.closefunc := @closescreen;
+end;
+
+procedure toscreen(var f: text);
+begin
+  Assign(f, '');
+  TextRec(f).OpenFunc := @openscreen;
+end;
+
+{ The library ends a program (a runtime error of its own, a hangup) through
+  Halt, so that the program's exit procedures run. }
+procedure hosthalt(code: longint); cdecl;
+begin
+  Halt(code);
 end;
 
 var
-  i: integer;
+  exitsave: pointer;
+
+procedure libexit;
+begin
+  ExitProc := exitsave;
+  zok_done;
+  { A runtime error's message comes after the exit procedures: it goes to
+    the terminal, which is the user's again. }
+  Assign(Output, '');
+  Rewrite(Output);
+  Assign(Input, '');
+  Reset(Input);
+end;
 
 begin
-  for i := 0 to scrrows * scrcols - 1 do
-  begin
-    screen[i].ch := ' ';
-    screen[i].a := 7;
-  end;
-  wintop := 0;
-  winstack[0].row := 1;
-  winstack[0].col := 1;
-  winstack[0].rows := 25;
-  winstack[0].cols := 80;
-  winstack[0].textattr := crt.TextAttr;
-  winstack[0].borderattr := 0;
-  winstack[0].bordertype := 0;
-  winstack[0].shadowtype := 0;
-  winstack[0].curx := WhereX;
-  winstack[0].cury := WhereY;
-  vmenuon := false;
-  hmenuon := false;
-  hmenustep := 0;
-  zoomdelay := 500;
+  zok_init(@hosthalt);
+  exitsave := ExitProc;
+  ExitProc := @libexit;
+  toscreen(Output);
+  Rewrite(Output);
+  TextRec(Output).LineEnd := #13#10;
+  toscreen(Input);
+  Reset(Input);
 end.

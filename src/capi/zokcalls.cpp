@@ -1,0 +1,218 @@
+// The exported calls: each one the library's own operation, run inside the
+// guard of zokhost.h. Records and strings are turned from their Pascal
+// layout into the library's and back; nothing is drawn here.
+#include <cstddef>
+
+#include "capi/zokapi.h"
+#include "capi/zokhost.h"
+#include "winlib/console/consolestate.h"
+#include "winlib/console/crt.h"
+#include "winlib/hmenu.h"
+#include "winlib/screen.h"
+#include "winlib/vmenu.h"
+#include "winlib/windows.h"
+#include "winlib/winlibstate.h"
+
+using zokhost::fromp;
+using zokhost::top;
+
+namespace {
+
+template <typename Rec>
+void itemsin(const Rec* from, std::array<std::string, 16>& item, std::string& liveitem) {
+  for (int i = 0; i < 15; ++i) item[std::size_t(i) + 1] = fromp(from->item[i]);
+  liveitem = fromp(from->liveitem);
+}
+
+template <typename Rec>
+void itemsout(const std::array<std::string, 16>& item, const std::string& liveitem, Rec* to) {
+  for (int i = 0; i < 15; ++i) top(item[std::size_t(i) + 1], to->item[i]);
+  top(liveitem, to->liveitem);
+}
+
+}  // namespace
+
+extern "C" {
+
+int16_t zok_attr(int16_t fore, int16_t back) { return zokcall([&] { return attr(fore, back); }); }
+
+void zok_writeat(int16_t row, int16_t col, const unsigned char* s, int16_t a) {
+  zokcall([&] { writeat(row, col, fromp(s), a); });
+}
+
+void zok_fillbox(int16_t row, int16_t col, int16_t nrows, int16_t ncols, unsigned char ch, int16_t a) {
+  zokcall([&] { fillbox(row, col, nrows, ncols, char(ch), a); });
+}
+
+void zok_paintbox(int16_t row, int16_t col, int16_t nrows, int16_t ncols, int16_t a) {
+  zokcall([&] { paintbox(row, col, nrows, ncols, a); });
+}
+
+int16_t zok_adaptertype(void) { return zokcall([] { return adaptertype(); }); }
+void zok_cursoroff(void) { zokcall([] { CursorOff(); }); }
+void zok_cursoron(void) { zokcall([] { CursorOn(); }); }
+
+void zok_getkey(unsigned char* ch, unsigned char* scan) {
+  zokcall([&] {
+    char c = 0, s = 0;
+    getkey(c, s);
+    *ch = static_cast<unsigned char>(c);
+    *scan = static_cast<unsigned char>(s);
+  });
+}
+
+void zok_openwin(int16_t row, int16_t col, int16_t rows, int16_t cols, int16_t textattr, int16_t borderattr,
+                 int16_t bordertype, int16_t shadowattr, int16_t shadowtype, int16_t zoom) {
+  zokcall([&] { openwin(row, col, rows, cols, textattr, borderattr, bordertype, shadowattr, shadowtype, zoom); });
+}
+
+void zok_closewin(void) { zokcall([] { closewin(); }); }
+
+void zok_drawwin(int16_t row, int16_t col, int16_t rows, int16_t cols, int16_t textattr, int16_t borderattr,
+                 int16_t bordertype, int16_t shadowattr, int16_t shadowtype, int16_t zoom) {
+  zokcall([&] { drawwin(row, col, rows, cols, textattr, borderattr, bordertype, shadowattr, shadowtype, zoom); });
+}
+
+void zok_titlewin(int16_t pos, int16_t a, const unsigned char* title) {
+  zokcall([&] { titlewin(pos, a, fromp(title)); });
+}
+
+void zok_writewin(int16_t row, int16_t col, const unsigned char* s) {
+  zokcall([&] { writewin(row, col, fromp(s)); });
+}
+
+void zok_centerat(int16_t row, int16_t first, int16_t last, const unsigned char* s, int16_t a) {
+  zokcall([&] { centerat(row, first, last, fromp(s), a); });
+}
+
+void zok_centerwin(int16_t row, const unsigned char* s) {
+  zokcall([&] { centerwin(row, fromp(s)); });
+}
+
+void zok_makevmenu(zok_vmenurec* m) {
+  zokcall([&] {
+    vmenurec r;
+    itemsin(m, r.item, r.liveitem);
+    r.itemcount = m->itemcount, r.startpos = m->startpos, r.curntpos = m->curntpos;
+    r.hlattr = m->hlattr, r.flattr = m->flattr, r.noattr = m->noattr, r.bartype = m->bartype;
+    r.flon = m->flon != 0;
+    makevmenu(r);
+    itemsout(r.item, r.liveitem, m);
+    m->itemcount = r.itemcount, m->startpos = r.startpos, m->curntpos = r.curntpos;
+    m->hlattr = r.hlattr, m->flattr = r.flattr, m->noattr = r.noattr, m->bartype = r.bartype;
+    m->flon = r.flon;
+  });
+}
+
+void zok_makehmenu(zok_hmenurec* m) {
+  zokcall([&] {
+    hmenurec r;
+    itemsin(m, r.item, r.liveitem);
+    r.itemcount = m->itemcount, r.startpos = m->startpos, r.curntpos = m->curntpos;
+    r.hlattr = m->hlattr, r.flattr = m->flattr, r.spacing = m->spacing, r.menurow = m->menurow;
+    r.flon = m->flon != 0;
+    makehmenu(r);
+    itemsout(r.item, r.liveitem, m);
+    m->itemcount = r.itemcount, m->startpos = r.startpos, m->curntpos = r.curntpos;
+    m->hlattr = r.hlattr, m->flattr = r.flattr, m->spacing = r.spacing, m->menurow = r.menurow;
+    m->flon = r.flon;
+  });
+}
+
+void zok_window(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { zokcall([&] { Window(x1, y1, x2, y2); }); }
+void zok_clrscr(void) { zokcall([] { ClrScr(); }); }
+void zok_clreol(void) { zokcall([] { ClrEol(); }); }
+void zok_gotoxy(int16_t x, int16_t y) { zokcall([&] { GotoXY(x, y); }); }
+int16_t zok_wherex(void) { return zokcall([] { return int16_t(WhereX()); }); }
+int16_t zok_wherey(void) { return zokcall([] { return int16_t(WhereY()); }); }
+
+void zok_textcolor(uint8_t colour) {
+  // Colours 16 to 31, or Blink (128) added, blink.
+  zokcall([&] { con.TextAttr = byte((con.TextAttr & 0x70) | (colour & 0x0F) | ((colour & 0x90) ? 0x80 : 0)); });
+}
+
+void zok_textbackground(uint8_t colour) {
+  zokcall([&] { con.TextAttr = byte((con.TextAttr & 0x8F) | ((colour & 7) << 4)); });
+}
+
+void zok_highvideo(void) { zokcall([] { con.TextAttr |= 0x08; }); }
+void zok_lowvideo(void) { zokcall([] { con.TextAttr &= 0xF7; }); }
+// NormVideo: the attribute the program started with.
+void zok_normvideo(void) { zokcall([] { con.TextAttr = byte(wl.winstack[0].textattr); }); }
+
+void zok_write(const unsigned char* text, int32_t len) {
+  zokcall([&] {
+    if (text && len > 0) Write(std::string(reinterpret_cast<const char*>(text), std::size_t(len)));
+  });
+}
+
+int32_t zok_readline(unsigned char* buf, int32_t size) {
+  return zokcall([&]() -> int32_t {
+    std::string line;
+    for (;;) {
+      char c = ReadKey();
+      if (c == 0) {  // an extended key has no place in a line
+        ReadKey();
+        continue;
+      }
+      if (c == 13) break;
+      if (c == 8) {
+        if (!line.empty()) {
+          line.pop_back();
+          Write("\b \b");
+        }
+        continue;
+      }
+      if (line.size() < 253) {
+        line += c;
+        Write(c);
+      }
+    }
+    Write("\r\n");
+    line += "\r\n";
+    int32_t n = int32_t(line.size()) < size ? int32_t(line.size()) : size;
+    for (int32_t i = 0; i < n; ++i) buf[i] = static_cast<unsigned char>(line[std::size_t(i)]);
+    return n;
+  });
+}
+
+uint8_t zok_keypressed(void) { return zokcall([] { return uint8_t(KeyPressed()); }); }
+unsigned char zok_readkey(void) { return zokcall([] { return static_cast<unsigned char>(ReadKey()); }); }
+void zok_delay(uint16_t ms) { zokcall([&] { Delay(ms); }); }
+void zok_sound(uint16_t hz) { zokcall([&] { Sound(hz); }); }
+void zok_nosound(void) { zokcall([] { NoSound(); }); }
+
+int32_t zok_layout(int32_t which) {
+  static const int32_t table[] = {
+      int32_t(sizeof(zok_winrec)),
+      int32_t(offsetof(zok_winrec, rows)),
+      int32_t(offsetof(zok_winrec, col)),
+      int32_t(offsetof(zok_winrec, textattr)),
+      int32_t(offsetof(zok_winrec, shadowtype)),
+      int32_t(offsetof(zok_winrec, cury)),
+      int32_t(sizeof(zok_vmenurec)),
+      int32_t(offsetof(zok_vmenurec, liveitem)),
+      int32_t(offsetof(zok_vmenurec, itemcount)),
+      int32_t(offsetof(zok_vmenurec, startpos)),
+      int32_t(offsetof(zok_vmenurec, curntpos)),
+      int32_t(offsetof(zok_vmenurec, hlattr)),
+      int32_t(offsetof(zok_vmenurec, flattr)),
+      int32_t(offsetof(zok_vmenurec, noattr)),
+      int32_t(offsetof(zok_vmenurec, bartype)),
+      int32_t(offsetof(zok_vmenurec, flon)),
+      int32_t(sizeof(zok_hmenurec)),
+      int32_t(offsetof(zok_hmenurec, liveitem)),
+      int32_t(offsetof(zok_hmenurec, itemcount)),
+      int32_t(offsetof(zok_hmenurec, startpos)),
+      int32_t(offsetof(zok_hmenurec, curntpos)),
+      int32_t(offsetof(zok_hmenurec, hlattr)),
+      int32_t(offsetof(zok_hmenurec, flattr)),
+      int32_t(offsetof(zok_hmenurec, spacing)),
+      int32_t(offsetof(zok_hmenurec, menurow)),
+      int32_t(offsetof(zok_hmenurec, flon)),
+  };
+  if (which < 0 || which >= int32_t(sizeof table / sizeof table[0])) return -1;
+  return table[which];
+}
+
+}  // extern "C"

@@ -1,0 +1,147 @@
+#include "capi/zokhost.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <termios.h>
+
+#include "winlib/console/consolestate.h"
+#include "winlib/console/crt.h"
+#include "winlib/console/terminal/cursesbackend.h"
+#include "winlib/winlibstate.h"
+
+uint8_t zok_wintop = 0;
+zok_winrec zok_winstack[31] = {};
+int16_t zok_zoomdelay = 500;
+unsigned char zok_keych = 0, zok_keyscan = 0;
+uint8_t zok_hmenuon = 0, zok_vmenuon = 0;
+int16_t zok_hmenustep = 0;
+uint8_t zok_textattr = 7;
+uint16_t zok_lastmode = 3;
+
+static_assert(sizeof(zok_winrec) == sizeof(winrec), "a stack entry has one layout on both sides");
+
+namespace {
+
+// The terminal's modes when the library was loaded: before any unit of the
+// host started, and so before its console made the terminal raw.
+struct EarlyModes {
+  struct termios modes {};
+  bool ok = false;
+  EarlyModes() { ok = tcgetattr(STDIN_FILENO, &modes) == 0; }
+};
+EarlyModes early;
+
+std::unique_ptr<CursesBackend> terminal;
+bool started = false;
+void (*hosthalt)(int32_t) = nullptr;
+std::int64_t lastshown_us = 0;
+
+[[noreturn]] void halthost(int code) {
+  if (hosthalt) hosthalt(code);
+  std::exit(code);
+}
+
+void begin(Backend& b) {
+  consoleinit(b, {"zok"});
+  libinit();
+  started = true;
+  zokhost::push();
+}
+
+}  // namespace
+
+namespace zokhost {
+
+void start(void (*halt)(int32_t)) {
+  if (halt) hosthalt = halt;
+  if (started) return;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("ZOK: standard input and output must be a terminal\n", stderr);
+    halthost(1);
+  }
+  HostOptions host;
+  host.signals.hostcrashes = true;
+  host.signals.stopatonce = true;
+  host.halt = halthost;
+  host.original = early.ok ? &early.modes : nullptr;
+  std::string error;
+  terminal = CursesBackend::open(error, host);
+  if (!terminal) {
+    std::fprintf(stderr, "ZOK: %s\n", error.c_str());
+    halthost(1);
+  }
+  begin(*terminal);
+}
+
+void attach(Backend& b) { begin(b); }
+
+void stop() {
+  if (started && con.backend) con.backend->restore();
+}
+
+void pull() {
+  wl.wintop = int16(zok_wintop <= 30 ? zok_wintop : 30);
+  for (int i = 0; i < 31; ++i) std::memcpy(&wl.winstack[i], &zok_winstack[i], sizeof(winrec));
+  wl.zoomdelay = zok_zoomdelay;
+  wl.keych = char(zok_keych);
+  wl.keyscan = char(zok_keyscan);
+  wl.hmenuon = zok_hmenuon != 0;
+  wl.vmenuon = zok_vmenuon != 0;
+  wl.hmenustep = zok_hmenustep;
+  con.TextAttr = zok_textattr;
+  con.LastMode = zok_lastmode;
+}
+
+void push() {
+  zok_wintop = uint8_t(wl.wintop);
+  for (int i = 0; i < 31; ++i) std::memcpy(&zok_winstack[i], &wl.winstack[i], sizeof(winrec));
+  zok_zoomdelay = wl.zoomdelay;
+  zok_keych = static_cast<unsigned char>(wl.keych);
+  zok_keyscan = static_cast<unsigned char>(wl.keyscan);
+  zok_hmenuon = wl.hmenuon;
+  zok_vmenuon = wl.vmenuon;
+  zok_hmenustep = wl.hmenustep;
+  zok_textattr = con.TextAttr;
+  zok_lastmode = con.LastMode;
+}
+
+void presentifdue() {
+  if (!con.backend) return;
+  // Often enough to look live, seldom enough that a loop of small writes
+  // does not send a frame each.
+  std::int64_t now = con.backend->nowus();
+  if (now - lastshown_us < 40000) return;
+  lastshown_us = now;
+  present();
+}
+
+void failed(const char* what) {
+  if (con.backend) con.backend->restore();
+  std::fprintf(stderr, "ZOK: %s\n", what);
+  halthost(255);
+}
+
+std::string fromp(const unsigned char* s) {
+  if (!s) return "";
+  return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
+}
+
+void top(const std::string& from, unsigned char* to) {
+  std::size_t n = from.size() > 255 ? 255 : from.size();
+  to[0] = static_cast<unsigned char>(n);
+  std::memcpy(to + 1, from.data(), n);
+}
+
+}  // namespace zokhost
+
+extern "C" {
+
+void zok_init(void (*halt)(int32_t)) { zokhost::start(halt); }
+
+void zok_done(void) { zokhost::stop(); }
+
+}  // extern "C"

@@ -1,0 +1,56 @@
+// The library inside a host program: starting it on the terminal, the
+// exported variables, and the guard every exported call runs in.
+#pragma once
+#include <exception>
+#include <new>
+#include <string>
+
+#include "capi/zokapi.h"
+#include "winlib/console/backend.h"
+#include "winlib/console/runtime.h"
+
+namespace zokhost {
+
+// Start the console and the library on the terminal, once.
+void start(void (*halt)(int32_t));
+// Start them on a backend of the caller's instead (tests).
+void attach(Backend& b);
+// The terminal back to the user.
+void stop();
+// The exported variables into the library, and back out.
+void pull();
+void push();
+// Show the screen when it has not been shown for a while (a host may
+// draw and then compute without waiting for a key).
+void presentifdue();
+// An exception reached the interface: report it and end the program.
+[[noreturn]] void failed(const char* what);
+
+// A Pascal string into a C++ one, and back (cut at 255 characters).
+std::string fromp(const unsigned char* s);
+void top(const std::string& from, unsigned char* to);
+
+}  // namespace zokhost
+
+// Run `f` as one call of the interface: started, variables in, `f`,
+// variables out, the screen shown when due; no exception gets through.
+template <typename F>
+auto zokcall(F f) -> decltype(f()) {
+  try {
+    zokhost::start(nullptr);
+    zokhost::pull();
+    struct Out {
+      ~Out() {
+        zokhost::push();
+        zokhost::presentifdue();
+      }
+    } out;
+    return f();
+  } catch (const std::bad_alloc&) {
+    RunError(203);
+  } catch (const std::exception& e) {
+    zokhost::failed(e.what());
+  }
+  // Only a test backend throws anything else (its end of script or halt),
+  // and only to a C++ test that called in.
+}
