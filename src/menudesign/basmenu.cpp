@@ -21,7 +21,11 @@ char menuprefix(const std::string& name) {
   if (name.empty()) return 'm';  // keeps the variable names valid Basic
   char c = name[0];
   if (c >= 'a' && c <= 'z') c = char(c - 32);
-  return char(byte(byte(c) + 32));  // codes from 224 on wrap round, as a byte does
+  char p = char(byte(byte(c) + 32));  // codes from 224 on wrap round, as a byte does
+  // An F would make the shared variable fnoattr begin with FN, which Basic
+  // reads as a DEF FN function: then the prefix of an empty name serves.
+  if (p == 'f' || p == 'F') return 'm';
+  return p;
 }
 
 namespace {

@@ -19,7 +19,8 @@ std::vector<std::string> basmenulines(const MenuParams& m, const WinParams& w,
 std::string basname(const std::string& name);
 // The one-letter prefix of the Basic variables: 32 codes above the name's
 // upper-cased first character, so a letter gives itself in lower case.
-// An empty name gives 'm'.
+// An empty name gives 'm', and so does a name whose prefix would be f or F
+// (no variable may begin with FN, which Basic keeps for DEF FN functions).
 char menuprefix(const std::string& name);
 
 // The save forms, called by `savemenu`.

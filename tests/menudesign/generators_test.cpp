@@ -2,6 +2,7 @@
 // counts, and the values that are written in a particular way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,8 @@ TEST(BasicNames, CaseAndPrefix) {
   const Case cases[] = {
       {"MAINMENU", "Mainmenu", 'm'}, {"my_Menu", "My_menu", 'm'}, {"1stMenu", "1stmenu", 'Q'},
       {"zed", "Zed", 'z'},           {"a", "A", 'a'},             {"", "", 'm'},
-      {"Q2X", "Q2x", 'q'},
+      {"Q2X", "Q2x", 'q'},           {"FileMenu", "Filemenu", 'm'}, {"f", "F", 'm'},
+      {"&menu", "&menu", 'm'},  // & is 32 below F
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -150,6 +152,25 @@ TEST_F(Generators, BasicPrefixThroughTheProgram) {
   EXPECT_EQ(b[7].substr(0, 28), " SHARED Qitem$(),Qliveitem$,");
   EXPECT_EQ(linewith(b, "   SELECT"), "   SELECT CASE Qcurntpos");
   EXPECT_EQ(linewith(b, "CALL 1st"), "CALL 1stMenu");  // the name as stored
+}
+
+// Basic takes every name that begins with FN for a DEF FN function: only
+// the library's FNAttr may begin so, whatever letter the sub name starts with.
+TEST_F(Generators, NoBasicVariableBeginsWithFN) {
+  smallmenu();
+  for (const char* name : {"FileMenu", "fnkeys", "Nmenu", "&x", "Main"}) {
+    SCOPED_TRACE(name);
+    mp().setprocname(name);
+    for (const std::string& line : basmenulines(mp(), wp(), "73")) {
+      if (line.rfind("'", 0) == 0 || line.rfind("SUB ", 0) == 0 || line.rfind("CALL ", 0) == 0) continue;
+      for (std::size_t i = 0; i + 2 <= line.size(); ++i) {
+        bool starts = i == 0 || !(std::isalnum(byte(line[i - 1])) || line[i - 1] == '$');
+        if (starts && std::toupper(byte(line[i])) == 'F' && std::toupper(byte(line[i + 1])) == 'N') {
+          EXPECT_EQ(line.compare(i, 7, "FNAttr("), 0) << line;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
