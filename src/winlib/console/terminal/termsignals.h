@@ -9,6 +9,9 @@
 #include <string>
 #include <termios.h>
 
+// Signal numbers below this fit the tables (NSIG: 65 on Linux).
+constexpr int kMaxSignal = NSIG;
+
 struct TermSignals {
   volatile std::sig_atomic_t resized = 0;    // SIGWINCH
   volatile std::sig_atomic_t suspend = 0;    // SIGTSTP (Ctrl+Z)
@@ -23,6 +26,20 @@ struct TermSignals {
   struct termios original {};
   bool haveoriginal = false;
   bool installed = false;
+  bool stopatonce = false;   // a stop signal restores and ends the process in the handler
+  // What each signal we take did before: put back on removal; a crash is
+  // passed on to the handler found there (a sanitizer's).
+  struct sigaction before[kMaxSignal] {};
+};
+
+// How the program shares signals with a host. A program of its own takes
+// every signal. A library inside a host program (the Pascal runtime) leaves
+// the crash signals to the host, which reports them as runtime errors, and
+// ends on a stop signal at once, since the host may compute for a long time
+// without waiting for a key.
+struct SignalPolicy {
+  bool hostcrashes = false;  // SIGSEGV, SIGBUS, SIGFPE and SIGILL are the host's
+  bool stopatonce = false;
 };
 
 // The one instance: signal handlers can reach nothing else.
@@ -30,8 +47,8 @@ extern TermSignals tsig;
 
 // Create the wake pipe and install every handler. Call before curses
 // starts, so that curses leaves these signals to us.
-void installsignals();
-// Default dispositions again; the pipe is closed.
+void installsignals(const SignalPolicy& policy = {});
+// The dispositions found at install again; the pipe is closed.
 void removesignals();
 // The bytes and terminal modes the emergency restore puts back.
 void setemergencyrestore(const std::string& bytes, const struct termios& original);
