@@ -54,6 +54,20 @@ TEST_F(Scratch, AppendToAMissingFileSetsIOResult) {
   EXPECT_EQ(IOResult(), 2);
   EXPECT_EQ(IOResult(), 0);
   EXPECT_FALSE(fs::exists("none.txt"));
+  // The folder is missing too: path not found, still quietly.
+  Assign(t, "nodir/none.txt");
+  Append(t);
+  EXPECT_EQ(IOResult(), 3);
+  EXPECT_TRUE(f.hb.errors.empty());
+}
+
+TEST_F(Scratch, AMissingFileInAnExistingFolderIsNotFound) {
+  fs::create_directory("adir");
+  Fresh f;
+  TextFile t;
+  Assign(t, "adir/none.txt");
+  Append(t);
+  EXPECT_EQ(IOResult(), 2);
 }
 
 TEST_F(Scratch, LinesEndInCarriageReturnLineFeedAfterEarlierContents) {
@@ -78,8 +92,9 @@ TEST_F(Scratch, FailuresEndTheProgramWithTheirNumber) {
   struct Case { const char* name; bool append; int code; } cases[] = {
       {"adir", true, 5},             // a directory in the file's place
       {"adir", false, 5},
-      {"nodir/x.txt", false, 2},     // a missing directory: not found
-      {"out.txt/x", false, 3},       // a file where a directory should be
+      {"nodir/x.txt", false, 3},     // a missing folder: path not found, as DOS says
+      {"adir/no/x.txt", false, 3},
+      {"out.txt/x", false, 3},       // a file where a folder should be
   };
   { std::ofstream("out.txt") << "keep"; }
   for (auto c : cases) {

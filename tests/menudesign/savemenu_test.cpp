@@ -2,6 +2,7 @@
 // the programs are appended to, and the messages.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <string>
 
@@ -103,6 +104,38 @@ TEST_F(SaveMenu, TypedFileNames) {
     std::filesystem::remove(c.file);
     EXPECT_EQ(files(), 0);
   }
+}
+
+// A name typed with a letter outside ASCII reaches the disk as the user
+// typed it (in the locale's encoding); the message and the program text
+// stay code page 437. A folder that is not there is DOS's "Path not found".
+TEST_F(SaveMenu, TypedNamesReachTheDiskAsTyped) {
+  const char* was = std::setlocale(LC_CTYPE, nullptr);
+  std::string before = was ? was : "C";
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
+  mp().setfilename("");
+  sh.pascurfield = 3;
+  f.keys("Down Enter 'caf\x82' F2 Idle Space");
+  bool ran = runs(savemenu);
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(names, std::vector<std::string>{"caf\xC3\xA9.pas"});
+  EXPECT_EQ(readfile("caf\xC3\xA9.pas"), pascalprogram());
+  EXPECT_TRUE(message("CAF\x82.PAS"));
+
+  mp().setfilename("");
+  f.keys("Enter 'a/b' F2");  // Pascal again: the menu remembers it
+  int code = -1;
+  try {
+    runs(savemenu);
+  } catch (const Halted& h) {
+    code = h.code;
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
+  EXPECT_EQ(code, 3);
+  ASSERT_EQ(f.hb.errors.size(), 1u);
+  EXPECT_EQ(f.hb.errors[0], "Runtime error 3: Path not found (a/b.pas)");
 }
 
 TEST_F(SaveMenu, SavesAppendAfterEarlierContents) {

@@ -1,4 +1,5 @@
 #include "winlib/console/consolestate.h"
+#include "winlib/console/localetext.h"
 
 #include <cstring>
 
@@ -11,7 +12,9 @@ void consoleinit(Backend& b, const std::vector<std::string>& args) {
   con.LastMode = con.pc.videomode();
   long off = (con.pc.cursorrow * 80 + con.pc.cursorcol) * 2 + 1;
   con.TextAttr = con.pc.peek(con.pc.screenseg(), off) & 0x7F;
-  con.args = args;
+  // The command line comes in through the locale, as keys do.
+  con.args.clear();
+  for (const std::string& a : args) con.args.push_back(cp437fromlocale(a));
 }
 
 Frame currentframe() {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "winlib/console/consolestate.h"
+#include "winlib/console/localetext.h"
 
 void* GetMem(std::size_t size) {
   if (size > kHeapSize - con.heapused) RunError(203);
@@ -58,9 +59,10 @@ void RunError(int code, const std::string& filename) {
   con.backend->restore();
   std::string line = "Runtime error " + std::to_string(code) + ": " + errortext(code);
   if (!filename.empty()) {
-    // The name may hold any byte; none may reach the terminal as a control code.
+    // The name as the operating system was given it, in the user's
+    // encoding; whatever it holds, no control code reaches the terminal.
     std::string shown;
-    for (unsigned char c : filename) shown += (c < 32 || c == 127) ? '?' : char(c);
+    for (unsigned char c : localefromcp437(filename)) shown += (c < 32 || c == 127) ? '?' : char(c);
     line += " (" + shown + ")";
   }
   con.backend->errorline(line);

@@ -6,14 +6,27 @@
 #include <unistd.h>
 
 #include "winlib/console/consolestate.h"
+#include "winlib/console/localetext.h"
 #include "winlib/console/runtime.h"
 
 namespace {
 
-// DOS error number for a failed open or write.
-int doserror(int err, bool writing) {
+// The folder part of a path exists (a name without one is in the current
+// folder, which does).
+bool folderexists(const std::string& osname) {
+  std::size_t slash = osname.rfind('/');
+  if (slash == std::string::npos) return true;
+  struct stat st {};
+  std::string folder = slash == 0 ? "/" : osname.substr(0, slash);
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// DOS error number for a failed open or write. A missing file is 2, "File
+// not found", only when its folder is there; else, as DOS says, 3, "Path
+// not found".
+int doserror(int err, bool writing, const std::string& osname = "") {
   switch (err) {
-    case ENOENT: return 2;
+    case ENOENT: return folderexists(osname) ? 2 : 3;
     case ENOTDIR: return 3;
     case EMFILE: case ENFILE: return 4;
     case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: case ENXIO: return 5;
@@ -51,14 +64,17 @@ void openfile(TextFile& f, int flags, bool quietmissing) {
   if (f.name.empty()) RunError(102, f.name);
   // Non-blocking, so a FIFO in the file's place cannot hang the program;
   // regular files go back to blocking writes below.
-  int fd = ::open(f.name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  // The name as the user typed it, in the user's encoding; the file's
+  // contents stay code page 437.
+  std::string osname = localefromcp437(f.name);
+  int fd = ::open(osname.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     int err = errno;
     if (quietmissing && err == ENOENT) {
-      con.ioresult = 2;
+      con.ioresult = doserror(err, false, osname);
       return;
     }
-    RunError(doserror(err, false), f.name);
+    RunError(doserror(err, false, osname), f.name);
   }
   struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
