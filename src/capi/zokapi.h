@@ -53,9 +53,11 @@ ZOK_API extern uint8_t zok_textattr;
 ZOK_API extern uint16_t zok_lastmode;
 
 /* Start-up and tear-down. `halt` ends the host program with a status (its
-   own exit procedures run); null means exit(). Start-up failing (no
-   terminal) reports on standard error and halts with 1. zok_done puts the
-   terminal back as it was; it is safe to call more than once. */
+   own exit procedures run); null means exit(). The terminal is taken at
+   the first call that draws, reads a key or waits; when that fails (no
+   terminal) the reason goes to standard error and the program halts with
+   1. zok_done puts the terminal back as it was; it is safe to call more
+   than once, or without a start. */
 ZOK_API void zok_init(void (*halt)(int32_t code));
 ZOK_API void zok_done(void);
 

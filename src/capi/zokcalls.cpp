@@ -34,7 +34,8 @@ void itemsout(const std::array<std::string, 16>& item, const std::string& liveit
 
 extern "C" {
 
-int16_t zok_attr(int16_t fore, int16_t back) { return zokcall([&] { return attr(fore, back); }); }
+// Only arithmetic: needs no terminal.
+int16_t zok_attr(int16_t fore, int16_t back) { return attr(fore, back); }
 
 void zok_writeat(int16_t row, int16_t col, const unsigned char* s, int16_t a) {
   zokcall([&] { writeat(row, col, fromp(s), a); });

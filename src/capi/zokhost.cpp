@@ -38,7 +38,6 @@ EarlyModes early;
 std::unique_ptr<CursesBackend> terminal;
 bool started = false;
 void (*hosthalt)(int32_t) = nullptr;
-std::int64_t lastshown_us = 0;
 
 [[noreturn]] void halthost(int code) {
   if (hosthalt) hosthalt(code);
@@ -109,14 +108,11 @@ void push() {
   zok_lastmode = con.LastMode;
 }
 
-void presentifdue() {
-  if (!con.backend) return;
-  // Often enough to look live, seldom enough that a loop of small writes
-  // does not send a frame each.
-  std::int64_t now = con.backend->nowus();
-  if (now - lastshown_us < 40000) return;
-  lastshown_us = now;
-  present();
+void presentnow() {
+  // Screen memory is on view the moment it is written, as on the PC: a
+  // host may draw and then compute for a long time without a wait. Only
+  // what changed goes out, and nothing when nothing did.
+  if (con.backend) present();
 }
 
 void failed(const char* what) {
@@ -140,7 +136,11 @@ void top(const std::string& from, unsigned char* to) {
 
 extern "C" {
 
-void zok_init(void (*halt)(int32_t)) { zokhost::start(halt); }
+// The terminal is taken at the first call that needs it, so a program that
+// fails before it draws anything leaves the terminal alone.
+void zok_init(void (*halt)(int32_t)) {
+  if (halt) hosthalt = halt;
+}
 
 void zok_done(void) { zokhost::stop(); }
 

@@ -20,9 +20,8 @@ void stop();
 // The exported variables into the library, and back out.
 void pull();
 void push();
-// Show the screen when it has not been shown for a while (a host may
-// draw and then compute without waiting for a key).
-void presentifdue();
+// Show what the call changed on the screen.
+void presentnow();
 // An exception reached the interface: report it and end the program.
 [[noreturn]] void failed(const char* what);
 
@@ -33,7 +32,7 @@ void top(const std::string& from, unsigned char* to);
 }  // namespace zokhost
 
 // Run `f` as one call of the interface: started, variables in, `f`,
-// variables out, the screen shown when due; no exception gets through.
+// variables out, the screen shown; no exception gets through.
 template <typename F>
 auto zokcall(F f) -> decltype(f()) {
   try {
@@ -42,7 +41,7 @@ auto zokcall(F f) -> decltype(f()) {
     struct Out {
       ~Out() {
         zokhost::push();
-        zokhost::presentifdue();
+        zokhost::presentnow();
       }
     } out;
     return f();

@@ -19,10 +19,11 @@ namespace {
 
 bool havefpc() { return std::system("command -v fpc >/dev/null 2>&1") == 0; }
 
-// The folder of the unit ZOK73.pas.
-std::string unitdir() {
-  if (const char* src = std::getenv("QUORVANE_SRC")) return std::string(src) + "/pascal";
-  return (std::filesystem::path(__FILE__).parent_path() / "../../pascal").string();
+// The fpc options for the library's unit in the build tree, beside the
+// tool's binary.
+std::string zokcfg() {
+  const char* bin = std::getenv("QUORVANE_BIN");
+  return bin ? std::filesystem::path(bin).parent_path().string() + "/pascal/zok.cfg" : "";
 }
 
 struct Compiled {
@@ -33,7 +34,7 @@ struct Compiled {
 // Compile `file` in the current directory; units and program land here too.
 Compiled compile(const std::string& file) {
   const std::string here = std::filesystem::current_path().string();
-  const std::string cmd = "fpc -Fu'" + unitdir() + "' -FE'" + here + "' '" + file + "' > fpc.log 2>&1";
+  const std::string cmd = "fpc '@" + zokcfg() + "' -FE'" + here + "' '" + file + "' > fpc.log 2>&1";
   int st = std::system(cmd.c_str());
   Compiled c;
   c.ok = st != -1 && WIFEXITED(st) && WEXITSTATUS(st) == 0;
@@ -45,7 +46,7 @@ struct FpcCompile : MenuDesignTest {
   ScratchDir dir;
   void SetUp() override {
     if (!havefpc()) GTEST_SKIP() << "fpc is not installed";
-    ASSERT_TRUE(std::filesystem::exists(unitdir() + "/ZOK73.pas")) << unitdir();
+    ASSERT_TRUE(std::filesystem::exists(zokcfg())) << zokcfg();
   }
   // Write `lines` as a program file and compile it.
   static void compiles(const std::string& name, const std::vector<std::string>& lines) {

@@ -155,9 +155,10 @@ std::vector<std::string> basicprogram() {
           ""};
 }
 
-std::string unitdir() {
-  if (const char* src = std::getenv("QUORVANE_SRC")) return std::string(src) + "/pascal";
-  return (std::filesystem::path(__FILE__).parent_path() / "../../pascal").string();
+// The fpc options for the library's unit in the build tree, beside the tool.
+std::string zokcfg() {
+  const char* bin = std::getenv("QUORVANE_BIN");
+  return bin ? std::filesystem::path(bin).parent_path().string() + "/pascal/zok.cfg" : "";
 }
 
 TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
@@ -313,11 +314,23 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
     RecordProperty("fpc", "not installed: the saved program was not compiled");
     return;
   }
-  int st = std::system(("cd " + shellquote(t.dir()) + " && fpc -Fu" + shellquote(unitdir()) +
+  int st = std::system(("cd " + shellquote(t.dir()) + " && fpc " + shellquote("@" + zokcfg()) +
                         " -FE. TESTMENU.PAS > fpc.log 2>&1")
                            .c_str());
   EXPECT_TRUE(st != -1 && WIFEXITED(st) && WEXITSTATUS(st) == 0) << readfile(t.dir() + "/fpc.log");
-  EXPECT_TRUE(std::filesystem::exists(t.dir() + "/TESTMENU")) << readfile(t.dir() + "/fpc.log");
+  ASSERT_TRUE(std::filesystem::exists(t.dir() + "/TESTMENU")) << readfile(t.dir() + "/fpc.log");
+
+  // And it runs: the window with its title, the bar on the current item,
+  // Esc ends it.
+  TmuxSession::Options o;
+  o.program = t.dir() + "/TESTMENU";
+  TmuxSession run(o);
+  ASSERT_TRUE(run.start());
+  ASSERT_TRUE(run.waitfor("Main")) << run.screen() << run.stderrtext();
+  EXPECT_TRUE(waituntil(run, [](const Grid& g) { return previewbaron(g, 7); })) << run.screen();
+  run.keys("Escape");
+  EXPECT_EQ(run.waitexit(), 0) << run.stderrtext();
+  expectsane(run);
 }
 
 }  // namespace

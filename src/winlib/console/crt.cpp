@@ -82,6 +82,10 @@ void ClrScr() {
   GotoXY(1, 1);
 }
 
+void ClrEol() {
+  for (int c = con.pc.cursorcol; c < con.wx2; ++c) putch(con.pc.cursorrow, c, ' ');
+}
+
 void GotoXY(int x, int y) {
   if (x < 1 || y < 1 || x > con.wx2 - con.wx1 + 1 || y > con.wy2 - con.wy1 + 1) return;
   con.pc.cursorcol = con.wx1 - 2 + x;

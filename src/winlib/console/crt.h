@@ -6,6 +6,7 @@
 
 void Window(int x1, int y1, int x2, int y2);
 void ClrScr();
+void ClrEol();  // from the cursor to the window's right edge
 void GotoXY(int x, int y);
 int WhereX();
 int WhereY();

@@ -1,0 +1,184 @@
+// A program of the user's own on the library's unit: its crt-style output
+// lands on the library's screen, windows save and restore it, the records
+// have one layout on both sides, and every way out leaves the terminal as
+// it was.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "pascal/pascalrun.h"
+#include "support/scratchdir.h"
+
+namespace {
+
+using journeys::Grid;
+using journeys::cells;
+using journeys::lk;
+using journeys::spanlook;
+
+// Write `lines` as `name`.pas in the scratch directory and compile it.
+void program(const ScratchDir& dir, const std::string& name, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  pascalrun::writebytes((dir.path / (name + ".pas")).string(), text);
+  std::string log = pascalrun::compile(dir.path.string(), name + ".pas");
+  ASSERT_EQ(log, "") << log;
+}
+
+TmuxSession::Options run(const ScratchDir& dir, const std::string& name) {
+  TmuxSession::Options o;
+  o.program = (dir.path / name).string();
+  return o;
+}
+
+TEST(HostProgram, RecordsHaveOneLayoutOnBothSides) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  // The library reports its own sizes and offsets; the program compares
+  // them with its own records, field by field, and needs no terminal.
+  program(dir, "layout",
+          {"uses crt, ZOK73;",
+           "function zok_layout(which: longint): longint; cdecl; external name 'zok_layout';",
+           "var w: winrec; v: vmenurec; h: hmenurec; f: text; k: longint; bad: integer;",
+           "procedure check(got: ptruint; what: string);",
+           "begin",
+           "  if zok_layout(k) <> longint(got) then begin",
+           "    writeln(f, what, ': unit ', got, ', library ', zok_layout(k)); inc(bad) end;",
+           "  inc(k);",
+           "end;",
+           "begin",
+           "  assign(f, 'layout.txt'); rewrite(f); k := 0; bad := 0;",
+           "  check(sizeof(w), 'winrec');",
+           "  check(ptruint(@w.rows) - ptruint(@w), 'winrec.rows');",
+           "  check(ptruint(@w.col) - ptruint(@w), 'winrec.col');",
+           "  check(ptruint(@w.textattr) - ptruint(@w), 'winrec.textattr');",
+           "  check(ptruint(@w.shadowtype) - ptruint(@w), 'winrec.shadowtype');",
+           "  check(ptruint(@w.cury) - ptruint(@w), 'winrec.cury');",
+           "  check(sizeof(v), 'vmenurec');",
+           "  check(ptruint(@v.liveitem) - ptruint(@v), 'vmenurec.liveitem');",
+           "  check(ptruint(@v.itemcount) - ptruint(@v), 'vmenurec.itemcount');",
+           "  check(ptruint(@v.startpos) - ptruint(@v), 'vmenurec.startpos');",
+           "  check(ptruint(@v.curntpos) - ptruint(@v), 'vmenurec.curntpos');",
+           "  check(ptruint(@v.hlattr) - ptruint(@v), 'vmenurec.hlattr');",
+           "  check(ptruint(@v.flattr) - ptruint(@v), 'vmenurec.flattr');",
+           "  check(ptruint(@v.noattr) - ptruint(@v), 'vmenurec.noattr');",
+           "  check(ptruint(@v.bartype) - ptruint(@v), 'vmenurec.bartype');",
+           "  check(ptruint(@v.flon) - ptruint(@v), 'vmenurec.flon');",
+           "  check(sizeof(h), 'hmenurec');",
+           "  check(ptruint(@h.liveitem) - ptruint(@h), 'hmenurec.liveitem');",
+           "  check(ptruint(@h.itemcount) - ptruint(@h), 'hmenurec.itemcount');",
+           "  check(ptruint(@h.startpos) - ptruint(@h), 'hmenurec.startpos');",
+           "  check(ptruint(@h.curntpos) - ptruint(@h), 'hmenurec.curntpos');",
+           "  check(ptruint(@h.hlattr) - ptruint(@h), 'hmenurec.hlattr');",
+           "  check(ptruint(@h.flattr) - ptruint(@h), 'hmenurec.flattr');",
+           "  check(ptruint(@h.spacing) - ptruint(@h), 'hmenurec.spacing');",
+           "  check(ptruint(@h.menurow) - ptruint(@h), 'hmenurec.menurow');",
+           "  check(ptruint(@h.flon) - ptruint(@h), 'hmenurec.flon');",
+           "  if zok_layout(k) <> -1 then writeln(f, 'the library reports more fields than checked');",
+           "  writeln(f, 'checked ', k, ', wrong ', bad);",
+           "  close(f);",
+           "end."});
+  int st = -1;
+  runshell("cd " + shellquote(dir.path.string()) + " && ./layout </dev/null >out.txt 2>&1", &st);
+  EXPECT_EQ(st, 0) << journeys::readfile((dir.path / "out.txt").string());
+  EXPECT_EQ(journeys::readfile((dir.path / "layout.txt").string()), "checked 26, wrong 0\n");
+  // The sizes the generated code relies on, as the unit has them.
+  EXPECT_EQ(journeys::readfile((dir.path / "layout.txt").string()).find("unit"), std::string::npos);
+}
+
+TEST(HostProgram, TextWrittenUnderAWindowComesBackWhenItCloses) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "under",
+          {"uses crt, ZOK73;",
+           "var c: char;",
+           "begin",
+           "  ClrScr;",
+           "  GotoXY(3, 5); TextColor(Yellow); TextBackground(Blue);",
+           "  WriteLn('Hello from Writeln');",
+           "  Write('second line ', 42, ' ', 1.5:4:1);",
+           "  c := ReadKey;",
+           "  openwin(4, 2, 6, 30, attr(15, 4), attr(14, 4), 2, attr(8, 0), 2, 0);",
+           "  WriteLn('inside');",
+           "  c := ReadKey;",
+           "  closewin;",
+           "  c := ReadKey;",
+           "end."});
+  TmuxSession t(run(dir, "under"));
+  ASSERT_TRUE(t.start());
+  Grid before = pascalrun::settled(t);
+  EXPECT_EQ(cells(before, 5, 3, 18), "Hello from Writeln");
+  EXPECT_EQ(spanlook(before, 5, 3, 18), lk(journeys::kYellow, journeys::kBlue));
+  EXPECT_EQ(cells(before, 6, 1, 19), "second line 42  1.5");  // WriteLn ends the line with CR LF
+  t.keys("Space");
+  Grid open = pascalrun::settled(t);
+  EXPECT_EQ(cells(open, 5, 3, 6), "inside");  // the window's first inside cell
+  EXPECT_EQ(spanlook(open, 5, 3, 6), lk(journeys::kWhite, journeys::kRed));
+  t.keys("Space");
+  Grid after = pascalrun::settled(t);
+  EXPECT_EQ(pascalrun::differences(before, after, [](int, int) { return false; }), "");
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
+// A window drawn, then the program ends in one of these ways.
+struct Ending {
+  const char* what;
+  std::string body;  // statements after the window is open
+  int signal;        // sent once the window shows; 0 none
+  std::string key;   // typed once the window shows; "" none
+  int status;        // the exit status the shell sees
+  std::string message;  // on the terminal or standard error afterwards
+};
+
+TEST(HostProgram, EveryWayOutLeavesTheTerminalAsItWas) {
+  NEED_PASCAL();
+  const Ending endings[] = {
+      {"Esc ends the menu, the program returns", "  makevmenu(m);", 0, "Escape", 0, ""},
+      {"SIGTERM in a key wait", "  makevmenu(m);", SIGTERM, "", 128 + SIGTERM, ""},
+      {"SIGTERM while computing", "  repeat inc(n) until n < 0;", SIGTERM, "", 128 + SIGTERM, ""},
+      {"SIGINT from outside", "  makevmenu(m);", SIGINT, "", 128 + SIGINT, ""},
+      {"SIGHUP", "  makevmenu(m);", SIGHUP, "", 128 + SIGHUP, ""},
+      {"a runtime error of the program", "  c := ReadKey; n := n div (n - n);", 0, "x", 200, "Runtime error 200"},
+      {"Halt with a status", "  c := ReadKey; Halt(7);", 0, "x", 7, ""},
+  };
+  int k = 0;
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.what);
+    ScratchDir dir;
+    const std::string name = "end" + std::to_string(++k);
+    program(dir, name,
+            {"uses crt, ZOK73;", "var m: vmenurec; n: longint; c: char;", "begin", "  ClrScr; CursorOff;",
+             "  openwin(5, 20, 8, 30, attr(7, 1), attr(15, 1), 2, attr(8, 0), 2, 0);",
+             "  titlewin(2, attr(15, 4), 'Ending');", "  m.item[1] := 'One'; m.item[2] := 'Two';",
+             "  m.itemcount := 2; m.startpos := 1; m.curntpos := 0; m.liveitem := '11';",
+             "  m.hlattr := attr(0, 7); m.flattr := attr(14, 1); m.noattr := attr(8, 1);",
+             "  m.bartype := 1; m.flon := true; n := 1;", e.body, "  closewin; CursorOn;", "end."});
+    TmuxSession t(run(dir, name));
+    ASSERT_TRUE(t.start());
+    ASSERT_TRUE(t.waitfor("Ending")) << t.screen();
+    if (e.signal) ASSERT_TRUE(t.signal(e.signal));
+    if (!e.key.empty()) t.keys(e.key);
+    EXPECT_EQ(t.waitexit(), e.status) << t.screen() << t.stderrtext();
+    if (!e.message.empty())
+      EXPECT_NE((t.screen() + t.stderrtext()).find(e.message), std::string::npos) << t.screen() << t.stderrtext();
+    expectsane(t);
+  }
+}
+
+TEST(HostProgram, NoTerminalIsReportedAndNothingIsDrawn) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "noterm", {"uses crt, ZOK73;", "begin", "  writeat(1, 1, 'x', 7);", "end."});
+  int st = -1;
+  runshell("cd " + shellquote(dir.path.string()) + " && ./noterm </dev/null >out.txt 2>&1", &st);
+  EXPECT_EQ(st, 1);
+  std::string out = journeys::readfile((dir.path / "out.txt").string());
+  EXPECT_NE(out.find("standard input and output must be a terminal"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+}
+
+}  // namespace
