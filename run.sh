@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh build
 cmake --preset release >/dev/null
-cmake --build --preset release --target quorvane >/dev/null
+cmake --build --preset release >/dev/null  # the tool, and the library and unit for generated code
 exec build/release/quorvane "$@"
