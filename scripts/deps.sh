@@ -7,6 +7,8 @@ set -euo pipefail
 need=(cmake ninja-build g++ libncurses-dev pkg-config)
 if [[ "${1:-build}" == test ]]; then
   need+=(libgtest-dev libgmock-dev googletest fp-compiler tmux locales)
+  # the manual page check, the Debian package test, the screenshot check
+  need+=(man-db dpkg-dev libxml2-utils)
 fi
 
 missing=()

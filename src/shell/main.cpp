@@ -3,15 +3,22 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/program.h"
+#include "shell/usage.h"
 #include "winlib/console/consolestate.h"
 #include "winlib/console/terminal/cursesbackend.h"
 #include "winlib/winlibstate.h"
 
 int main(int argc, char** argv) {
+  // --help and --version answer on standard output, terminal or not.
+  if (std::optional<std::string> text = infoanswer(std::vector<std::string>(argv, argv + argc))) {
+    std::fputs(text->c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("quorvane: standard input and output must be a terminal\n", stderr);
     return 1;
