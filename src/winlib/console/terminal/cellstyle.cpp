@@ -1,5 +1,7 @@
 #include "winlib/console/terminal/cellstyle.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kPcRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
@@ -60,10 +62,18 @@ int ansiof(int pc) {
 }
 
 int xterm256of(int pc) {
-  int want = pcrgb(pc), best = 16;
-  for (int i = 17; i < 256; ++i)
-    if (distance(xtermrgb(i), want) < distance(xtermrgb(best), want)) best = i;
-  return best;
+  // Searched once for all sixteen colours.
+  static const auto table = [] {
+    std::array<int, 16> t{};
+    for (int c = 0; c < 16; ++c) {
+      int want = pcrgb(c), best = 16;
+      for (int i = 17; i < 256; ++i)
+        if (distance(xtermrgb(i), want) < distance(xtermrgb(best), want)) best = i;
+      t[std::size_t(c)] = best;
+    }
+    return t;
+  }();
+  return table[std::size_t(pc & 15)];
 }
 
 CellStyle cellstyle(byte a, Depth d) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "winlib/console/terminal/cp437.h"
+#include "winlib/console/terminal/smallnotice.h"
 #include "winlib/console/terminal/termlocale.h"
 #include "winlib/console/terminal/termsignals.h"
 
@@ -27,44 +28,17 @@ std::string capability(const char* name) {
   return s;
 }
 
-// Bytes straight to the terminal, past curses' buffer.
-void rawwrite(const std::string& s) {
-  std::size_t done = 0;
-  while (done < s.size()) {
-    ssize_t n = write(STDOUT_FILENO, s.data() + done, s.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += std::size_t(n);
-  }
-}
-
-// A capability without its padding marks ($<5>), for writing it raw.
-std::string unpadded(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
-      std::size_t j = s.find('>', i);
-      if (j != std::string::npos) {
-        i = j;
-        continue;
-      }
-    }
-    out += s[i];
-  }
-  return out;
-}
-
 }  // namespace
 
-std::unique_ptr<CursesBackend> CursesBackend::open(std::string& error) {
+std::unique_ptr<CursesBackend> CursesBackend::open(std::string& error, const HostOptions& host) {
   std::unique_ptr<CursesBackend> b(new CursesBackend());
-  if (!b->start(error)) return nullptr;
+  if (!b->start(error, host)) return nullptr;
   return b;
 }
 
 CursesBackend::~CursesBackend() { restore(); }
 
-bool CursesBackend::start(std::string& error) {
+bool CursesBackend::start(std::string& error, const HostOptions& host) {
   const char* term = std::getenv("TERM");
   if (!term || !*term) {
     error = "the terminal type is not known (TERM is not set)";
@@ -75,8 +49,11 @@ bool CursesBackend::start(std::string& error) {
     error = "cannot read the terminal's settings";
     return false;
   }
+  if (host.original) original = *host.original;
+  original_ = original;
+  halt_ = host.halt;
   utf8_ = useutf8locale();
-  installsignals();  // before curses, so that it leaves these signals to us
+  installsignals(host.signals);  // before curses, so that it leaves these signals to us
   setemergencyrestore("", original);
   SCREEN* s = newterm(nullptr, stdout, stdin);
   if (!s) {
@@ -106,13 +83,15 @@ bool CursesBackend::start(std::string& error) {
   typeahead(-1);  // never cut an update short because keys are waiting
   scrollok(stdscr, FALSE);
   leaveok(stdscr, TRUE);
-  // Raw, except that Ctrl+C still interrupts and Ctrl+Z still suspends;
-  // Ctrl+\, Ctrl+S, Ctrl+Q and Ctrl+V arrive as keys.
+  // Raw, except that Ctrl+Z still suspends; Ctrl+C, Ctrl+\, Ctrl+S,
+  // Ctrl+Q and Ctrl+V arrive as keys (a design in memory is not lost to a
+  // stray Ctrl+C; SIGINT from elsewhere still ends the program).
   struct termios t {};
   if (tcgetattr(STDIN_FILENO, &t) == 0) {
     t.c_lflag |= ISIG;
     t.c_lflag &= ~(ICANON | ECHO | IEXTEN);
     t.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
+    t.c_cc[VINTR] = _POSIX_VDISABLE;
     t.c_cc[VQUIT] = _POSIX_VDISABLE;
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
@@ -129,9 +108,6 @@ bool CursesBackend::start(std::string& error) {
     depth_ = Depth::Mono;
   }
 
-  setstyle_ = capability("Ss");
-  resetstyle_ = capability("Se");
-  if (!setstyle_.empty() && resetstyle_.empty()) resetstyle_ = "\x1b[0 q";
   for (const TerminfoKey& k : terminfokeys()) {
     std::string seq = capability(k.cap);
     if (!seq.empty()) keys_.learn(seq, k.key);
@@ -139,10 +115,15 @@ bool CursesBackend::start(std::string& error) {
   bell_ = unpadded(capability("bel"));
   if (bell_.empty()) bell_ = unpadded(capability("flash"));
   escms_ = escdelayms(std::getenv("ESCDELAY"));
-  for (int b = 0; b < 256; ++b) glyphok_[b] = utf8_ && wcwidth(wchar_t(cp437glyph(byte(b)))) == 1;
+  for (int b = 0; b < 256; ++b) glyphok_[std::size_t(b)] = utf8_ && wcwidth(wchar_t(cp437glyph(byte(b)))) == 1;
+  caps_ = TermCaps::fromterminfo();
+  writer_ = std::make_unique<FrameWriter>(caps_, depth_, glyphok_);
 
-  setemergencyrestore(unpadded(capability("sgr0") + capability("cnorm") + capability("rmcup") + resetstyle_),
+  setemergencyrestore(unpadded(capability("sgr0") + capability("cnorm") + capability("rmcup") + caps_.se),
                       original);
+  // Curses sends its set-up (the alternate screen, modes) with its first
+  // update; it draws nothing after that: frames go through the writer.
+  doupdate();
   measure();
   full_ = true;
   return true;
@@ -158,6 +139,7 @@ void CursesBackend::measure() {
   toosmall_ = rows_ < 25 || cols_ < 80;
   offrow_ = toosmall_ ? 0 : (rows_ - 25) / 2;
   offcol_ = toosmall_ ? 0 : (cols_ - 80) / 2;
+  if (writer_) writer_->resize(rows_, cols_);
 }
 
 void CursesBackend::present(const Frame& f) {
@@ -166,95 +148,31 @@ void CursesBackend::present(const Frame& f) {
   draw();
 }
 
-short CursesBackend::pairfor(int fg, int bg) {
-  int k = fg << 8 | bg;
-  auto it = pairs_.find(k);
-  if (it != pairs_.end()) return it->second;
-  // Pairs go into a character's attribute bits, which hold 255 of them.
-  if (nextpair_ >= COLOR_PAIRS || nextpair_ > 255) return 0;
-  init_pair(nextpair_, short(fg), short(bg));
-  pairs_[k] = nextpair_;
-  return nextpair_++;
-}
-
-void CursesBackend::putcell(int row, int col, byte ch, byte a) {
-  CellStyle s = cellstyle(a, depth_);
-  attr_t at = A_NORMAL;
-  if (s.bold) at |= A_BOLD;
-  if (s.blink) at |= A_BLINK;
-  if (s.underline) at |= A_UNDERLINE;
-  if (s.reverse) at |= A_REVERSE;
-  if (s.invisible) ch = ' ';
-  short pair = s.fg >= 0 ? pairfor(s.fg, s.bg) : 0;
-  int y = offrow_ + row, x = offcol_ + col;
-  if (glyphok_[ch]) {
-    wchar_t w[2] = {wchar_t(cp437glyph(ch)), L'\0'};
-    cchar_t cc;
-    setcchar(&cc, w, at, pair, nullptr);
-    mvwadd_wch(stdscr, y, x, &cc);
-  } else {
-    PlainGlyph g = cp437plain(ch);
-    chtype c = g.acs ? NCURSES_ACS(g.acs) : chtype(byte(g.ascii));
-    mvwaddch(stdscr, y, x, c | at | COLOR_PAIR(pair));
-  }
-}
-
-void CursesBackend::showcursor(bool visible, int style) {
-  // Without a cursor-style capability the terminal's "very visible"
-  // cursor stands in for the insert shape.
-  int want = !visible ? 0 : (setstyle_.empty() && style == 2 ? 2 : 1);
-  leaveok(stdscr, visible ? FALSE : TRUE);
-  if (want != cursorshown_) {
-    if (curs_set(want) == ERR && want == 2) curs_set(1);
-    cursorshown_ = want;
-    stylesent_ = -1;  // the visibility sequence may have reset the shape
-  }
-  stylewant_ = want && !setstyle_.empty() ? style : -1;
-}
-
 void CursesBackend::drawnotice() {
-  char size[64];
-  std::snprintf(size, sizeof size, "This one is %d x %d.", cols_, rows_);
-  const std::string lines[] = {"Quorvane needs a terminal of at least", "80 columns x 25 lines.", size,
-                               "Please make it larger."};
-  int top = rows_ > 4 ? (rows_ - 4) / 2 : 0;
-  for (int i = 0; i < 4 && top + i < rows_; ++i) {
-    const std::string& l = lines[i];
-    int len = int(l.size()) < cols_ ? int(l.size()) : cols_;
-    int x = (cols_ - len) / 2;
-    mvwaddnstr(stdscr, top + i, x, l.c_str(), len);
-  }
+  writer_->notice(smallnotice(cols_, rows_), out_);
 }
 
 void CursesBackend::draw() {
   if (!active_) return;
-  if (full_) werase(stdscr);
+  out_.clear();
   if (toosmall_) {
     if (full_) drawnotice();
-    full_ = false;
-    showcursor(false, 0);
-  } else {
-    if (anyframe_) {
-      for (int i = 0; i < 2000; ++i) {
-        byte ch = want_.cells[2 * i], at = want_.cells[2 * i + 1];
-        if (full_ || ch != drawn_.cells[2 * i] || at != drawn_.cells[2 * i + 1]) putcell(i / 80, i % 80, ch, at);
-      }
-      drawn_ = want_;
-    }
-    full_ = false;
-    bool visible = anyframe_ && want_.cursorvisible;
-    if (visible) wmove(stdscr, offrow_ + want_.cursorrow, offcol_ + want_.cursorcol);
-    showcursor(visible, cursorstyle(want_.cursorstart));
+  } else if (anyframe_) {
+    if (full_) writer_->forget();
+    writer_->frame(want_, out_);
   }
-  wnoutrefresh(stdscr);
-  doupdate();
-  // Curses has no call for the cursor's shape; the sequence goes out
-  // straight after the update it belongs to.
-  if (stylewant_ >= 0 && stylewant_ != stylesent_) {
-    if (const char* seq = tiparm(setstyle_.c_str(), stylewant_)) rawwrite(seq);
-    stylesent_ = stylewant_;
-    styled_ = true;
+  full_ = false;
+  send();
+}
+
+void CursesBackend::send() {
+  // The whole frame in one write; if the terminal took only part of it,
+  // what it shows is unknown and the next frame draws everything.
+  if (!out_.empty() && !writeall(STDOUT_FILENO, out_)) {
+    writer_->forget();
+    full_ = true;
   }
+  out_.clear();
 }
 
 std::int64_t CursesBackend::nowus() {
@@ -275,12 +193,7 @@ void CursesBackend::readinput(bool& hangup) {
 }
 
 void CursesBackend::handlenotes() {
-  if (tsig.terminate) {
-    int sig = tsig.terminate;
-    restore();
-    std::fflush(nullptr);
-    std::exit(128 + sig);
-  }
+  if (tsig.terminate) exitprocess(128 + tsig.terminate);
   if (tsig.suspend) {
     leave();
     stopself();
@@ -293,9 +206,8 @@ void CursesBackend::handlenotes() {
     tsig.resumed = 0;
     tsig.resized = 0;
     measure();
-    clearok(curscr, TRUE);
+    writer_->forget();
     full_ = true;
-    cursorshown_ = stylesent_ = -1;
     draw();
   }
 }
@@ -310,6 +222,9 @@ void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
     handlenotes();
     if (keys_.holding() && nowus() >= escdeadline_) keys_.expire();
     std::vector<Key> got = keys_.take();
+    // While the notice hides the screen, keys are dropped: acting on them
+    // unseen (or later, all at once) would do what the user never saw.
+    if (toosmall_) got.clear();
     if (!got.empty()) {
       out.insert(out.end(), got.begin(), got.end());
       return;
@@ -347,30 +262,42 @@ void CursesBackend::sound(int) {
 }
 
 void CursesBackend::bell() {
-  if (active_) rawwrite(bell_);
+  if (active_) writeall(STDOUT_FILENO, bell_);
 }
 
-void CursesBackend::leave() {
-  if (styled_) rawwrite(resetstyle_);
-  styled_ = false;
-  stylesent_ = -1;
-  curs_set(1);
-  cursorshown_ = -1;
+void CursesBackend::leave(bool forgood) {
+  // Normal attributes, the cursor shown in its usual shape; then curses
+  // puts the modes back and leaves the alternate screen.
+  out_.clear();
+  writer_->leave(out_);
+  send();
   endwin();
+  // Without an alternate screen the program's last screen would stay
+  // under the prompt: the screen is left cleared.
+  if (forgood && caps_.rmcup.empty()) {
+    writer_->clearscreen(out_);
+    send();
+  }
+  writer_->forget();
 }
 
 void CursesBackend::comeback() {
   tsig.resumed = 0;
-  doupdate();  // curses takes the terminal back in our modes
+  reset_prog_mode();  // our modes again (curses draws nothing: no update)
+  out_ = caps_.smcup;
+  send();
   measure();
-  clearok(curscr, TRUE);
+  writer_->forget();
   full_ = true;
   draw();
 }
 
 void CursesBackend::restore() {
   if (!active_) return;
-  leave();
+  leave(true);
+  // Curses put back the modes it found, which a host's console may have
+  // changed before it; the modes from before anyone changed them win.
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &original_);
   active_ = false;
   removesignals();
 }
@@ -391,5 +318,6 @@ void CursesBackend::errorline(const std::string& line) {
 void CursesBackend::exitprocess(int code) {
   restore();
   std::fflush(nullptr);
+  if (halt_) halt_(code);  // the host's exit procedures run; it does not come back
   std::exit(code);
 }

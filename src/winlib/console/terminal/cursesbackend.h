@@ -1,6 +1,7 @@
 // The real terminal: the emulated screen drawn through curses, keys read
 // from standard input and decoded by KeyDecoder.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,13 +10,28 @@
 
 #include "winlib/console/backend.h"
 #include "winlib/console/terminal/cellstyle.h"
+#include "winlib/console/terminal/framewriter.h"
+#include "winlib/console/terminal/termcaps.h"
 #include "winlib/console/terminal/keydecoder.h"
+
+#include <termios.h>
+
+#include "winlib/console/terminal/termsignals.h"
+
+// How a host program that loads the library shares the process with it.
+struct HostOptions {
+  SignalPolicy signals;
+  void (*halt)(int code) = nullptr;  // ends the process through the host; null: exit()
+  // The terminal's modes before the host changed them (the host's own
+  // console may have made it raw already); null: as found at start.
+  const struct termios* original = nullptr;
+};
 
 class CursesBackend : public Backend {
  public:
   // Take over the terminal on standard input and output. On failure
   // returns null with the reason in `error`, the terminal untouched.
-  static std::unique_ptr<CursesBackend> open(std::string& error);
+  static std::unique_ptr<CursesBackend> open(std::string& error, const HostOptions& host = {});
   ~CursesBackend() override;
   CursesBackend(const CursesBackend&) = delete;
   CursesBackend& operator=(const CursesBackend&) = delete;
@@ -33,13 +49,11 @@ class CursesBackend : public Backend {
 
  private:
   CursesBackend() = default;
-  bool start(std::string& error);
+  bool start(std::string& error, const HostOptions& host);
   void draw();           // bring the terminal up to want_
   void drawnotice();     // the terminal is smaller than the screen
-  void putcell(int row, int col, byte ch, byte a);
-  short pairfor(int fg, int bg);
-  void showcursor(bool visible, int style);
-  void leave();          // the terminal back to the user, for good or for a while
+  void send();           // out_ to the terminal in one write
+  void leave(bool forgood = false);  // the terminal back to the user, for good or for a while
   void comeback();       // after a suspension: ours again, all redrawn
   void measure();        // terminal size, centring, too-small state
   void handlenotes();    // act on what the signal handlers noted
@@ -48,19 +62,13 @@ class CursesBackend : public Backend {
   bool active_ = false;       // the terminal is in our modes
   bool utf8_ = false;
   Depth depth_ = Depth::Mono;
-  bool glyphok_[256] = {};    // UTF-8 glyph one column wide here
-  std::string setstyle_;      // DECSCUSR template (terminfo Ss), or empty
-  std::string resetstyle_;    // its reset (Se)
-  int stylesent_ = -1;        // cursor style last sent, -1 none
-  int stylewant_ = -1;        // style to send after this update, -1 none
-  bool styled_ = false;       // the shape was changed: reset it on leaving
+  std::array<bool, 256> glyphok_{};  // UTF-8 glyph one column wide here
+  TermCaps caps_;
+  std::unique_ptr<FrameWriter> writer_;  // what the terminal shows, and the bytes to change it
+  std::string out_;                      // one frame's bytes
   std::string bell_;          // the terminal's bell (or flash)
-  int cursorshown_ = -1;      // 1 shown, 0 hidden, -1 unknown
-  std::map<int, short> pairs_;
-  short nextpair_ = 1;
 
   Frame want_;                // the frame the program presented last
-  Frame drawn_;               // what the terminal shows of it
   bool anyframe_ = false;
   bool full_ = true;          // everything must be drawn again
   bool toosmall_ = false;
@@ -70,4 +78,6 @@ class CursesBackend : public Backend {
   int escms_ = 25;
   std::int64_t escdeadline_ = 0;  // when held bytes count as complete
   bool sounding_ = false;
+  void (*halt_)(int) = nullptr;
+  struct termios original_ {};  // put back on leaving
 };

@@ -1,0 +1,446 @@
+// The terminal benchmark: runs the real program in a pty on a fixed key
+// script (splash, bar, pull-down walk, a form, the warning's zoom, a
+// preview) and, when they are installed, the menus of dialog and whiptail
+// in the same pty, and prints one table of what each sent per key.
+//
+//   termbench [--runs N] [--term TERM] [--bin LABEL=PATH]... [--no-others]
+//
+// Every figure is the median over N interleaved runs. Bytes, changed cells
+// and the ideal byte count come from the pty's output run through a small
+// terminal emulator; write() calls from /proc/PID/io (syscw), CPU from
+// /proc/PID/schedstat, peak memory from VmHWM.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "vtscreen.h"
+
+namespace {
+
+constexpr int kRows = 25, kCols = 80;
+
+double nowms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+long long procfield(int pid, const char* file, const char* key) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/" + file);
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + std::strlen(key));
+  return -1;
+}
+long long writecalls(int pid) { return procfield(pid, "io", "syscw:"); }
+long long peakkib(int pid) { return procfield(pid, "status", "VmHWM:"); }
+long long cpuns(int pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  f >> ns;
+  return ns;
+}
+
+// One key of a script: what is typed, the phase it counts for, and text
+// that must show before the output counts as settled.
+struct Step {
+  std::string key;
+  std::string phase;
+  std::string until;
+};
+
+struct Sample {
+  std::string phase;
+  long bytes = 0, cells = 0, ideal = 0;
+  long long writes = 0, cpu = 0;
+  double latency = -1;  // ms, -1 when not measured (Esc waits for its timeout)
+  double settle = 0;    // ms from the key to the last byte
+};
+
+struct RunResult {
+  bool ok = false;
+  double startms = -1;  // spawn to the first drawn frame
+  long long hwm = -1, idlecpu = -1;
+  std::vector<Sample> samples;
+};
+
+struct Program {
+  std::string label;
+  std::vector<std::string> argv;
+  std::string ready;  // shows once the first screen is complete
+  std::vector<Step> script;
+};
+
+class Pty {
+ public:
+  Pty(const std::vector<std::string>& argv, const std::string& term, const std::string& dir) {
+    winsize ws{};
+    ws.ws_row = kRows;
+    ws.ws_col = kCols;
+    spawned_ = nowms();
+    pid_ = forkpty(&fd_, nullptr, nullptr, &ws);
+    if (pid_ == 0) {
+      setenv("TERM", term.c_str(), 1);
+      setenv("ESCDELAY", "25", 1);
+      unsetenv("NO_COLOR");
+      unsetenv("TMUX");
+      unsetenv("COLUMNS");
+      unsetenv("LINES");
+      if (!std::getenv("LC_ALL") || !*std::getenv("LC_ALL")) setenv("LC_ALL", "C.UTF-8", 1);
+      if (chdir(dir.c_str()) != 0) _exit(126);
+      std::vector<char*> args;
+      for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      execvp(args[0], args.data());
+      _exit(127);
+    }
+    if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  }
+  ~Pty() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (fd_ >= 0) close(fd_);
+  }
+  bool ok() const { return pid_ > 0 && fd_ >= 0; }
+  int pid() const { return pid_; }
+  double spawned() const { return spawned_; }
+
+  // Read whatever comes within `ms`; feeds the screen. Returns bytes read,
+  // -1 when the program is gone. `first` gets the time of the first byte.
+  long pump(VtScreen& s, double ms, double* first = nullptr) {
+    pollfd p{fd_, POLLIN, 0};
+    int r = poll(&p, 1, int(ms));
+    if (r <= 0) return 0;
+    if (first && *first < 0) *first = nowms();
+    char buf[65536];
+    long total = 0;
+    for (;;) {
+      ssize_t n = read(fd_, buf, sizeof buf);
+      if (n > 0) {
+        s.feed(std::string_view(buf, std::size_t(n)));
+        total += n;
+        continue;
+      }
+      if (n < 0 && errno == EAGAIN) return total;
+      return total ? total : -1;
+    }
+  }
+
+  // Read until nothing came for `quiet` ms, `until` shows, and at most
+  // `limit` ms passed.
+  long settle(VtScreen& s, double quiet, const std::string& until, double limit, double* first,
+              double* last) {
+    double start = nowms(), lastbyte = start;
+    long total = 0;
+    for (;;) {
+      long n = pump(s, 5, first);
+      double now = nowms();
+      if (n < 0) break;
+      if (n > 0) total += n, lastbyte = now;
+      bool shown = until.empty() || s.text().find(until) != std::string::npos;
+      if (shown && now - lastbyte >= quiet) break;
+      if (now - start > limit) break;
+    }
+    if (last) *last = lastbyte;
+    return total;
+  }
+
+  void type(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n > 0) done += std::size_t(n);
+      else if (errno != EINTR && errno != EAGAIN) return;
+    }
+  }
+
+ private:
+  int pid_ = -1, fd_ = -1;
+  double spawned_ = 0;
+};
+
+std::string keybytes(const std::string& k, bool app) {
+  std::string csi = app ? "\x1bO" : "\x1b[";
+  if (k == "Down") return csi + "B";
+  if (k == "Up") return csi + "A";
+  if (k == "Right") return csi + "C";
+  if (k == "Left") return csi + "D";
+  if (k == "Enter") return "\r";
+  if (k == "Esc") return "\x1b";
+  if (k == "Space") return " ";
+  return k;
+}
+
+void runin(const Program& prog, const std::string& term, const std::string& dir, RunResult& res) {
+  {
+    VtScreen screen(kRows, kCols);
+    Pty pty(prog.argv, term, dir);
+    if (!pty.ok()) return;
+    // Start: time to the first drawn cell, then until the screen is complete.
+    double start = nowms();
+    while (screen.blank() && nowms() - start < 5000) {
+      if (pty.pump(screen, 5) < 0) break;
+    }
+    if (!screen.blank()) res.startms = nowms() - pty.spawned();
+    pty.settle(screen, 150, prog.ready, 10000, nullptr, nullptr);
+    if (screen.text().find(prog.ready) == std::string::npos) {
+      std::fprintf(stderr, "%s: never showed \"%s\"\n%s", prog.label.c_str(), prog.ready.c_str(),
+                   screen.text().c_str());
+      return;
+    }
+    for (const Step& st : prog.script) {
+      Sample smp;
+      smp.phase = st.phase;
+      VtScreen before = screen;
+      long long w0 = writecalls(pty.pid()), c0 = cpuns(pty.pid());
+      double sent = nowms(), first = -1, last = 0;
+      pty.type(keybytes(st.key, screen.appcursor()));
+      smp.bytes = pty.settle(screen, st.key == "Esc" ? 200 : 120, st.until, 10000, &first, &last);
+      smp.writes = writecalls(pty.pid()) - w0;
+      smp.cpu = cpuns(pty.pid()) - c0;
+      if (first >= 0 && st.key != "Esc") smp.latency = first - sent;
+      smp.settle = last - sent;
+      smp.cells = changedcells(before, screen);
+      smp.ideal = idealbytes(before, screen);
+      if (!st.until.empty() && screen.text().find(st.until) == std::string::npos) {
+        std::fprintf(stderr, "%s: after %s, no \"%s\"\n%s", prog.label.c_str(), st.key.c_str(),
+                     st.until.c_str(), screen.text().c_str());
+        return;
+      }
+      res.samples.push_back(smp);
+    }
+    // Waiting for a key: CPU over one second.
+    long long c0 = cpuns(pty.pid());
+    usleep(1000000);
+    res.idlecpu = cpuns(pty.pid()) - c0;
+    res.hwm = peakkib(pty.pid());
+    res.ok = true;
+  }
+}
+
+RunResult runone(const Program& prog, const std::string& term) {
+  RunResult res;
+  char tmpl[] = "/tmp/termbench-XXXXXX";
+  if (!mkdtemp(tmpl)) return res;
+  std::string dir = tmpl;
+  runin(prog, term, dir, res);
+  std::string rm = "rm -rf '" + dir + "'";
+  if (std::system(rm.c_str()) != 0) {
+  }
+  return res;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Per-run figure over the samples of some phases.
+struct Figure {
+  std::string name;
+  std::string unit;
+  std::function<double(const RunResult&)> of;
+  int decimals;
+};
+
+std::vector<const Sample*> pick(const RunResult& r, const std::vector<std::string>& phases) {
+  std::vector<const Sample*> v;
+  for (const Sample& s : r.samples)
+    if (phases.empty() || std::find(phases.begin(), phases.end(), s.phase) != phases.end()) v.push_back(&s);
+  return v;
+}
+
+double sumof(const std::vector<const Sample*>& v, long Sample::*m) {
+  double t = 0;
+  for (auto* s : v) t += double(s->*m);
+  return t;
+}
+double sumofll(const std::vector<const Sample*>& v, long long Sample::*m) {
+  double t = 0;
+  for (auto* s : v) t += double(s->*m);
+  return t;
+}
+
+bool installed(const char* name) {
+  std::string cmd = std::string("command -v ") + name + " >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+Program quorvane(const std::string& label, const std::string& path) {
+  Program p{label, {path}, "Use arrow keys to change selection", {}};
+  auto add = [&](const std::string& k, const std::string& phase, const std::string& until = "") {
+    p.script.push_back({k, phase, until});
+  };
+  p.ready = "monitor in video mode";
+  add("Space", "splash", "Use arrow keys to change selection");
+  for (const char* k : {"Right", "Right", "Left", "Left"}) add(k, "bar");
+  add("Down", "drop", "Edit Window Parameters");
+  for (int i = 0; i < 6; ++i) add("Down", "menu");
+  for (int i = 0; i < 6; ++i) add("Up", "menu");
+  add("Enter", "form", "Screen background color:");
+  add("Esc", "zoom", "Recheck data at this time");
+  add("y", "form");
+  const char* values[] = {"1", "5", "10", "10", "40", "14", "1", "15", "1", "2", "8", "", "2", "1"};
+  for (const char* v : values) {
+    for (const char* c = v; *c; ++c) add(std::string(1, *c), "form");
+    add("Enter", "form");
+  }
+  add("Esc", "form", "Use arrow keys to change selection");
+  add("Up", "menu");  // View, live now
+  add("Enter", "preview", "This is text.");
+  add("Space", "preview", "Use arrow keys to change selection");
+  return p;
+}
+
+Program menuprogram(const std::string& name) {
+  Program p{name, {name, "--menu", "Choose one", "22", "60", "15"}, "Item 15", {}};
+  for (int i = 1; i <= 15; ++i) {
+    p.argv.push_back(std::to_string(i));
+    p.argv.push_back("Item " + std::to_string(i));
+  }
+  for (int i = 0; i < 14; ++i) p.script.push_back({"Down", "menu", ""});
+  for (int i = 0; i < 14; ++i) p.script.push_back({"Up", "menu", ""});
+  return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 5;
+  std::string term = "xterm-256color";
+  std::vector<Program> progs;
+  bool others = true;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--term" && i + 1 < argc) term = argv[++i];
+    else if (a == "--no-others") others = false;
+    else if (a == "--bin" && i + 1 < argc) {
+      std::string b = argv[++i];
+      std::size_t eq = b.find('=');
+      progs.push_back(eq == std::string::npos ? quorvane("Quorvane", b)
+                                              : quorvane(b.substr(0, eq), b.substr(eq + 1)));
+    } else {
+      std::fprintf(stderr, "usage: %s [--runs N] [--term TERM] [--bin LABEL=PATH]... [--no-others]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (progs.empty()) {
+#ifdef QUORVANE_BIN
+    progs.push_back(quorvane("Quorvane", QUORVANE_BIN));
+#else
+    std::fprintf(stderr, "no --bin given\n");
+    return 2;
+#endif
+  }
+  if (others) {
+    for (const char* o : {"dialog", "whiptail"})
+      if (installed(o)) progs.push_back(menuprogram(o));
+      else std::fprintf(stderr, "%s is not installed: left out\n", o);
+  }
+
+  std::map<std::string, std::vector<RunResult>> results;
+  for (int r = 0; r < runs; ++r)
+    for (const Program& p : progs) {
+      RunResult res = runone(p, term);
+      if (res.ok) results[p.label].push_back(res);
+      else std::fprintf(stderr, "%s: run %d failed\n", p.label.c_str(), r + 1);
+    }
+
+  const std::vector<std::string> menu = {"menu"};
+  auto perkey = [](std::vector<std::string> phases, long Sample::*m) {
+    return [=](const RunResult& r) {
+      auto v = pick(r, phases);
+      return v.empty() ? -1.0 : sumof(v, m) / double(v.size());
+    };
+  };
+  auto perkeyll = [](std::vector<std::string> phases, long long Sample::*m, double scale) {
+    return [=](const RunResult& r) {
+      auto v = pick(r, phases);
+      return v.empty() ? -1.0 : sumofll(v, m) / double(v.size()) * scale;
+    };
+  };
+  auto ratio = [](std::vector<std::string> phases, long Sample::*a, long Sample::*b) {
+    return [=](const RunResult& r) {
+      auto v = pick(r, phases);
+      double d = sumof(v, b);
+      return d > 0 ? sumof(v, a) / d : -1.0;
+    };
+  };
+  auto latency = [](std::vector<std::string> phases) {
+    return [=](const RunResult& r) {
+      std::vector<double> l;
+      for (auto* s : pick(r, phases))
+        if (s->latency >= 0) l.push_back(s->latency);
+      return median(l);
+    };
+  };
+  auto zoom = [](bool writes) {
+    return [=](const RunResult& r) {
+      auto v = pick(r, {"zoom"});
+      if (v.empty()) return -1.0;
+      return writes ? double(v[0]->writes) : v[0]->settle;
+    };
+  };
+  const std::vector<Figure> figures = {
+      {"menu key: bytes sent", "", perkey(menu, &Sample::bytes), 1},
+      {"menu key: changed cells", "", perkey(menu, &Sample::cells), 1},
+      {"menu key: bytes per changed cell", "", ratio(menu, &Sample::bytes, &Sample::cells), 2},
+      {"menu key: ideal bytes (the limit)", "", perkey(menu, &Sample::ideal), 1},
+      {"menu key: bytes / limit", "", ratio(menu, &Sample::bytes, &Sample::ideal), 3},
+      {"menu key: write() calls", "", perkeyll(menu, &Sample::writes, 1), 2},
+      {"menu key: key to first byte", "ms", latency(menu), 3},
+      {"menu key: CPU", "us", perkeyll(menu, &Sample::cpu, 1e-3), 0},
+      {"all keys: bytes / limit", "", ratio({}, &Sample::bytes, &Sample::ideal), 3},
+      {"all keys: bytes per changed cell", "", ratio({}, &Sample::bytes, &Sample::cells), 2},
+      {"all keys: write() calls per key", "", perkeyll({}, &Sample::writes, 1), 2},
+      {"all keys: key to first byte", "ms", latency({}), 3},
+      {"all keys: CPU per key", "us", perkeyll({}, &Sample::cpu, 1e-3), 0},
+      {"warning zoom: key to last byte", "ms", zoom(false), 1},
+      {"warning zoom: write() calls", "", zoom(true), 0},
+      {"start to first frame", "ms", [](const RunResult& r) { return r.startms; }, 2},
+      {"peak memory (VmHWM)", "MiB", [](const RunResult& r) { return double(r.hwm) / 1024; }, 2},
+      {"CPU while waiting, 1 s", "us", [](const RunResult& r) { return double(r.idlecpu) / 1e3; }, 0},
+  };
+
+  std::printf("TERM=%s, %d x %d, median of %d interleaved runs\n\n", term.c_str(), kCols, kRows, runs);
+  std::printf("| %-36s |", "");
+  for (const Program& p : progs) std::printf(" %10s |", p.label.c_str());
+  std::printf("\n|%s|", std::string(38, '-').c_str());
+  for (std::size_t i = 0; i < progs.size(); ++i) std::printf("%s|", std::string(12, '-').c_str());
+  std::printf("\n");
+  for (const Figure& f : figures) {
+    std::string name = f.name + (f.unit.empty() ? "" : " (" + f.unit + ")");
+    std::printf("| %-36s |", name.c_str());
+    for (const Program& p : progs) {
+      std::vector<double> v;
+      for (const RunResult& r : results[p.label]) {
+        double x = f.of(r);
+        if (x >= 0) v.push_back(x);
+      }
+      if (v.empty()) std::printf(" %10s |", "-");
+      else std::printf(" %10.*f |", f.decimals, median(v));
+    }
+    std::printf("\n");
+  }
+  return 0;
+}

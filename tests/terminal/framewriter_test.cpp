@@ -1,0 +1,293 @@
+// The frame writer byte for byte, on real terminfo entries: xterm-256color
+// (256 colours, back-colour erase, auto margins that can be switched off)
+// and linux (8 colours, no alternate screen), plus variants of them.
+#define NCURSES_NOMACROS 1
+#include "winlib/console/terminal/framewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <cstring>
+#include <curses.h>
+#include <fcntl.h>
+#include <term.h>
+#include <thread>
+#include <unistd.h>
+
+#include "winlib/console/terminal/smallnotice.h"
+
+namespace {
+
+TermCaps capsfor(const char* term) {
+  int fd = open("/dev/null", O_WRONLY);
+  int err = 0;
+  TermCaps t;
+  if (setupterm(const_cast<char*>(term), fd, &err) == OK) {
+    t = TermCaps::fromterminfo();
+    del_curterm(cur_term);
+  }
+  close(fd);
+  return t;
+}
+
+const TermCaps& xterm() {
+  static const TermCaps t = capsfor("xterm-256color");
+  return t;
+}
+const TermCaps& linuxcons() {
+  static const TermCaps t = capsfor("linux");
+  return t;
+}
+
+std::array<bool, 256> allutf8() {
+  std::array<bool, 256> a;
+  a.fill(true);
+  return a;
+}
+
+// Grey on blue, all blank: the screen the cases start from.
+Frame base() {
+  Frame f;
+  for (int i = 0; i < 2000; ++i) f.cells[std::size_t(2 * i)] = ' ', f.cells[std::size_t(2 * i + 1)] = 0x17;
+  return f;
+}
+
+void put(Frame& f, int row, int col, const std::string& text, byte at) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    std::size_t i = std::size_t(row * 80 + col) + k;
+    f.cells[2 * i] = byte(text[k]);
+    f.cells[2 * i + 1] = at;
+  }
+}
+
+// A writer that has drawn base() on an 80 x 25 terminal.
+struct Drawn {
+  FrameWriter w;
+  std::string first;
+  Drawn(const TermCaps& caps, Depth d) : w(caps, d, allutf8()) {
+    w.resize(25, 80);
+    w.frame(base(), first);
+  }
+  std::string next(const Frame& f) {
+    std::string out;
+    w.frame(f, out);
+    return out;
+  }
+};
+
+#define NEED_TERMINFO(caps) \
+  if ((caps).cup.empty()) GTEST_SKIP() << "terminfo entry missing"
+
+TEST(FrameWriter, FirstFrameClearsThenErasesEachRowInItsColour) {
+  NEED_TERMINFO(xterm());
+  Drawn d(xterm(), Depth::Colours256);
+  // One SGR, then each row blanked by erase-to-end in the row's colour;
+  // the column stays 1, so a vertical move (the shorter of VPA and CUD)
+  // reaches the next row.
+  std::string want = "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[38;5;248;48;5;19m\x1b[K";
+  for (int r = 2; r <= 25; ++r) want += (r < 10 ? "\x1b[" + std::to_string(r) + "d" : "\x1b[1B") + "\x1b[K";
+  want += "\x1b[?25l";
+  EXPECT_EQ(d.first, want);
+  EXPECT_EQ(d.next(base()), "") << "nothing changed, nothing sent";
+}
+
+TEST(FrameWriter, FirstFrameAfterAResizeCentresAndKeepsTheMarginsPlain) {
+  NEED_TERMINFO(xterm());
+  Drawn d(xterm(), Depth::Colours256);
+  d.w.resize(27, 84);  // one row and two columns of margin
+  std::string want = "\x1b(B\x1b[m\x1b[H\x1b[2J";
+  for (int r = 0; r < 25; ++r) {
+    want += "\x1b[" + std::to_string(r + 2) + ";3H";
+    if (r == 0) want += "\x1b[38;5;248;48;5;19m";
+    want += std::string(80, ' ');  // no erase: it would colour the margin
+  }
+  EXPECT_EQ(d.next(base()), want);
+}
+
+TEST(FrameWriter, SmallChangesByteForByte) {
+  NEED_TERMINFO(xterm());
+  NEED_TERMINFO(linuxcons());
+  struct Case {
+    const char* what;
+    std::function<void(Frame&)> change;
+    std::string xterm, console;  // after base(), cursor at row 25 column 1
+  };
+  const Case cases[] = {
+      {"a first letter in white, mid-row",
+       [](Frame& f) {
+         put(f, 5, 1, "E", 0x1F);
+         put(f, 5, 2, "dit", 0x17);
+       },
+       "\x1b[6;2H\x1b[38;5;231mE\x1b[38;5;248mdit", "\x1b[6;2H\x1b[1mE\x1b[22mdit"},
+      {"black on light grey: both colours in one SGR",
+       [](Frame& f) { put(f, 4, 7, "Edit", 0x70); },
+       "\x1b[5;8H\x1b[38;5;16;48;5;248mEdit", "\x1b[5;8H\x1b[30;47mEdit"},
+      {"two changes with a short gap: the gap is written again",
+       [](Frame& f) { put(f, 3, 0, "ab c", 0x17); },
+       "\x1b[4d" "ab c", "\x1b[4d" "ab c"},
+      {"two changes with a long gap of blanks: one move",
+       [](Frame& f) {
+         put(f, 3, 0, "x", 0x17);
+         put(f, 3, 40, "y", 0x17);
+       },
+       "\x1b[4dx\x1b[41Gy", "\x1b[4dx\x1b[41Gy"},
+      {"a run of blanks in a new colour to the end of the row: erased",
+       [](Frame& f) { put(f, 10, 0, std::string(80, ' '), 0x4F); },
+       "\x1b[11d\x1b[38;5;231;48;5;124m\x1b[K", "\x1b[11d\x1b[41m\x1b[K"},
+      {"the last column of the last row, auto margins off around it",
+       [](Frame& f) { put(f, 24, 79, "Z", 0x17); },
+       "\x1b[80G\x1b[?7lZ\x1b[?7h", "\x1b[80G\x1b[?7lZ\x1b[?7h"},
+      {"a box glyph goes out as UTF-8",
+       [](Frame& f) { put(f, 0, 0, "\xC9\xCD", 0x17); },
+       "\x1b[H\xE2\x95\x94\xE2\x95\x90", "\x1b[H\xE2\x95\x94\xE2\x95\x90"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame f = base();
+    c.change(f);
+    Drawn x(xterm(), Depth::Colours256), l(linuxcons(), Depth::Colours8);
+    EXPECT_EQ(x.next(f), c.xterm);
+    EXPECT_EQ(l.next(f), c.console);
+    EXPECT_EQ(x.next(f), "") << "the writer keeps what it sent";
+  }
+}
+
+TEST(FrameWriter, ThePenCarriesOverFrames) {
+  NEED_TERMINFO(xterm());
+  Drawn d(xterm(), Depth::Colours256);
+  Frame f = base();
+  put(f, 4, 7, "Edit", 0x70);
+  EXPECT_EQ(d.next(f), "\x1b[5;8H\x1b[38;5;16;48;5;248mEdit");
+  // The next frame writes in the same colours: no SGR at all. The cursor
+  // is still after "Edit", so the move is relative.
+  put(f, 4, 13, "X", 0x70);
+  EXPECT_EQ(d.next(f), "\x1b[2CX");
+  // Where fg and bg share a colour number, each is its own state.
+  put(f, 4, 15, "Y", 0x77);
+  EXPECT_EQ(d.next(f), "\x1b[C\x1b[38;5;248mY");
+}
+
+TEST(FrameWriter, BottomRightWithoutSwitchableMarginsIsInsertedFromTheLeft) {
+  NEED_TERMINFO(linuxcons());
+  TermCaps caps = linuxcons();
+  caps.smam.clear(), caps.rmam.clear();
+  Drawn d(caps, Depth::Colours8);
+  Frame f = base();
+  put(f, 24, 79, "Z", 0x17);
+  // Z in column 79, back one, insert a blank (Z moves to column 80), then
+  // column 79's own blank.
+  EXPECT_EQ(d.next(f), "\x1b[79GZ\b\x1b[@ ");
+}
+
+TEST(FrameWriter, CursorShownInItsShapeThenHidden) {
+  NEED_TERMINFO(xterm());
+  NEED_TERMINFO(linuxcons());
+  Frame f = base();
+  f.cursorvisible = true, f.cursorrow = 5, f.cursorcol = 30, f.cursorstart = 6;  // underline shape
+  Frame ins = f;
+  ins.cursorstart = 0;  // the insert shape
+  Frame hidden = f;
+  hidden.cursorvisible = false;
+
+  TermCaps plain = xterm();
+  plain.ss.clear(), plain.se.clear();
+  Drawn x(plain, Depth::Colours256);
+  EXPECT_EQ(x.next(f), "\x1b[6;31H\x1b[?12l\x1b[?25h");
+  EXPECT_EQ(x.next(ins), "\x1b[?12;25h") << "no shape capability: the very visible cursor stands in";
+  EXPECT_EQ(x.next(hidden), "\x1b[?25l");
+
+  // With a shape capability (DECSCUSR), the shape follows the frame.
+  TermCaps shaped = xterm();
+  shaped.ss = "\x1b[%p1%d q", shaped.se = "\x1b[0 q";
+  Drawn s(shaped, Depth::Colours256);
+  EXPECT_EQ(s.next(f), "\x1b[6;31H\x1b[?12l\x1b[?25h\x1b[4 q");
+  EXPECT_EQ(s.next(ins), "\x1b[2 q");
+  EXPECT_EQ(s.next(hidden), "\x1b[?25l");
+  std::string out;
+  s.w.leave(out);
+  EXPECT_EQ(out, "\x1b(B\x1b[m\x1b[?12l\x1b[?25h\x1b[0 q") << "plain pen, cursor back, shape reset";
+
+  // The linux console: its very visible cursor stands in for the insert shape.
+  Drawn l(linuxcons(), Depth::Colours8);
+  EXPECT_EQ(l.next(ins), "\x1b[6;31H\x1b[?25h\x1b[?8c");
+  EXPECT_EQ(l.next(f), "\x1b[?25h\x1b[?0c");
+}
+
+TEST(FrameWriter, MonochromeLooksAndSwitchingThemOff) {
+  NEED_TERMINFO(xterm());
+  FrameWriter w(xterm(), Depth::Mono, allutf8());
+  w.resize(25, 80);
+  Frame f;  // all zero: invisible blanks, the cleared screen as it is
+  std::string out;
+  w.frame(f, out);
+  EXPECT_EQ(out, "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[?25l");
+  put(f, 0, 0, "ab", 0x70);  // reverse
+  put(f, 0, 2, "c", 0x01);   // underline
+  put(f, 0, 3, "d", 0x0F);   // bright
+  put(f, 0, 4, "e", 0x07);   // plain
+  out.clear();
+  w.frame(f, out);
+  EXPECT_EQ(out, "\x1b[7mab\x1b[4;27mc\x1b[1;24md\x1b[22me") << "the cursor is at home already";
+}
+
+TEST(FrameWriter, ForgottenScreenIsDrawnWhole) {
+  NEED_TERMINFO(xterm());
+  Drawn d(xterm(), Depth::Colours256);
+  d.w.forget();  // say a write was cut short
+  EXPECT_EQ(d.next(base()), d.first);
+}
+
+TEST(FrameWriter, NoticeAndClearedScreenOnTheLinuxConsole) {
+  NEED_TERMINFO(linuxcons());
+  FrameWriter w(linuxcons(), Depth::Colours8, allutf8());
+  w.resize(5, 20);
+  std::string out;
+  w.notice({"one", "three"}, out);
+  EXPECT_EQ(out, "\x1b[m\x0f\x1b[H\x1b[J\x1b[2;9Hone\x1b[3;8Hthree\x1b[?25l\x1b[?1c");
+  out.clear();
+  w.clearscreen(out);
+  EXPECT_EQ(out, "\x1b[m\x0f\x1b[H\x1b[J");
+}
+
+TEST(SmallNotice, ItsOwnLinesWhenWideAndWrappedToTwentyColumns) {
+  EXPECT_EQ(smallnotice(70, 24),
+            (std::vector<std::string>{"Quorvane needs a terminal of at least", "80 columns x 25 lines.",
+                                      "This one is 70 x 24.", "Please make it larger."}));
+  std::vector<std::string> narrow = smallnotice(20, 10);
+  EXPECT_EQ(narrow, (std::vector<std::string>{"Quorvane needs a", "terminal of at least", "80 columns x 25",
+                                              "lines.", "This one is 20 x 10.", "Please make it", "larger."}));
+  for (int cols = 1; cols < 40; ++cols)
+    for (const std::string& l : smallnotice(cols, 10)) EXPECT_LE(int(l.size()), cols) << cols;
+}
+
+TEST(WriteAll, WaitsOutAFullTerminalAndReportsACutShortOne) {
+  int p[2];
+  ASSERT_EQ(pipe(p), 0);
+  fcntl(p[1], F_SETFL, fcntl(p[1], F_GETFL) | O_NONBLOCK);
+  std::string big(1 << 20, 'x');
+  for (std::size_t i = 0; i < big.size(); i += 997) big[i] = char('a' + i % 26);
+  std::string got;
+  std::thread reader([&] {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(p[0], buf, sizeof buf)) > 0) {
+      got.append(buf, std::size_t(n));
+      usleep(50);
+    }
+  });
+  EXPECT_TRUE(writeall(p[1], big)) << "EAGAIN is waited out";
+  close(p[1]);
+  reader.join();
+  EXPECT_EQ(got, big);
+  close(p[0]);
+
+  ASSERT_EQ(pipe(p), 0);
+  close(p[0]);
+  auto old = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_FALSE(writeall(p[1], "lost"));
+  std::signal(SIGPIPE, old);
+  close(p[1]);
+}
+
+}  // namespace
