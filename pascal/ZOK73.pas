@@ -85,6 +85,8 @@ procedure makehmenu(var m: hmenurec);
 procedure Window(x1, y1, x2, y2: byte);
 procedure ClrScr;
 procedure ClrEol;
+procedure DelLine;
+procedure InsLine;
 procedure GotoXY(x, y: byte);
 function WhereX: byte;
 function WhereY: byte;
@@ -127,6 +129,8 @@ procedure zok_makehmenu(var m: hmenurec); cdecl; external name 'zok_makehmenu';
 procedure zok_window(x1, y1, x2, y2: integer); cdecl; external name 'zok_window';
 procedure zok_clrscr; cdecl; external name 'zok_clrscr';
 procedure zok_clreol; cdecl; external name 'zok_clreol';
+procedure zok_delline; cdecl; external name 'zok_delline';
+procedure zok_insline; cdecl; external name 'zok_insline';
 procedure zok_gotoxy(x, y: integer); cdecl; external name 'zok_gotoxy';
 function zok_wherex: integer; cdecl; external name 'zok_wherex';
 function zok_wherey: integer; cdecl; external name 'zok_wherey';
@@ -212,6 +216,12 @@ begin zok_clrscr end;
 
 procedure ClrEol;
 begin zok_clreol end;
+
+procedure DelLine;
+begin zok_delline end;
+
+procedure InsLine;
+begin zok_insline end;
 
 procedure GotoXY(x, y: byte);
 begin zok_gotoxy(x, y) end;

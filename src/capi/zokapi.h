@@ -92,6 +92,8 @@ ZOK_API void zok_makehmenu(zok_hmenurec* m);
 ZOK_API void zok_window(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 ZOK_API void zok_clrscr(void);
 ZOK_API void zok_clreol(void);
+ZOK_API void zok_delline(void);
+ZOK_API void zok_insline(void);
 ZOK_API void zok_gotoxy(int16_t x, int16_t y);
 ZOK_API int16_t zok_wherex(void);
 ZOK_API int16_t zok_wherey(void);

@@ -123,6 +123,8 @@ void zok_makehmenu(zok_hmenurec* m) {
 void zok_window(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { zokcall([&] { Window(x1, y1, x2, y2); }); }
 void zok_clrscr(void) { zokcall([] { ClrScr(); }); }
 void zok_clreol(void) { zokcall([] { ClrEol(); }); }
+void zok_delline(void) { zokcall([] { DelLine(); }); }
+void zok_insline(void) { zokcall([] { InsLine(); }); }
 void zok_gotoxy(int16_t x, int16_t y) { zokcall([&] { GotoXY(x, y); }); }
 int16_t zok_wherex(void) { return zokcall([] { return int16_t(WhereX()); }); }
 int16_t zok_wherey(void) { return zokcall([] { return int16_t(WhereY()); }); }

@@ -58,6 +58,31 @@ TEST(Crt, WriteWrapsAndScrollsInsideTheWindow) {
   EXPECT_EQ(WhereY(), 2);
 }
 
+TEST(Crt, LineEditingStaysInsideTheWindow) {
+  Fresh f;
+  Window(11, 6, 15, 9);  // 5 x 4
+  for (const char* l : {"aaaaa", "bbbbb", "ccccc", "dd"}) Write(l);
+  con.TextAttr = 0x1E;
+  GotoXY(3, 4);
+  ClrEol();  // "dd" stays, the rest of the line blanks in TextAttr
+  GotoXY(1, 2);
+  DelLine();  // b goes, c and d move up
+  Frame s = screen();
+  EXPECT_EQ(rowtext(s, 6, 10, 7), " aaaaa ");
+  EXPECT_EQ(rowtext(s, 7, 11, 5), "ccccc");
+  EXPECT_EQ(rowtext(s, 8, 11, 5), "dd   ");
+  EXPECT_EQ(rowtext(s, 9, 11, 5), "     ");
+  EXPECT_EQ(s.at(9, 11), 0x1E);
+  GotoXY(1, 1);
+  InsLine();  // a blank line on top, the last line falls out
+  s = screen();
+  EXPECT_EQ(rowtext(s, 6, 11, 5), "     ");
+  EXPECT_EQ(rowtext(s, 7, 11, 5), "aaaaa");
+  EXPECT_EQ(rowtext(s, 9, 11, 5), "dd   ");
+  EXPECT_EQ(s.ch(10, 11), ' ');  // below the window: untouched
+  EXPECT_EQ(s.at(10, 11), 7);
+}
+
 TEST(Crt, ControlCodes) {
   Fresh f;
   Window(1, 1, 80, 3);

@@ -182,6 +182,12 @@ TEST_F(FpcCompile, TheUnitDeclaresTheLibrary) {
             "  w := winstack[wintop]; i := w.row + w.rows + w.col + w.cols + w.textattr;",
             "  i := w.borderattr + w.bordertype + w.shadowtype + w.curx + w.cury;",
             "  b := hmenuon or vmenuon; i := hmenustep + zoomdelay; c := keych; s := keyscan;",
+            // The console names a program calls between the library's, the unit's own.
+            "  ClrScr; ClrEol; DelLine; InsLine; GotoXY(1, 1); i := WhereX + WhereY;",
+            "  Window(1, 1, 80, 25); TextColor(Yellow + Blink); TextBackground(Blue);",
+            "  HighVideo; LowVideo; NormVideo; TextAttr := 7; i := LastMode;",
+            "  b := KeyPressed; c := ReadKey; Delay(1); Sound(440); NoSound;",
+            "  WriteLn('text ', i:4, 1.5:6:2); ReadLn(st);",
             "end."});
 }
 

@@ -18,15 +18,23 @@ void putch(int row, int col, byte c) {
   con.pc.poke(seg, celloff(row, col) + 1, con.TextAttr);
 }
 
-// Scroll the text window up one line, blanking its last line.
-void scrollup() {
+void copyline(int from, int to) {  // 0-based rows, inside the text window
   word seg = con.pc.screenseg();
-  for (int r = con.wy1 - 1; r < con.wy2 - 1; ++r)
-    for (int c = con.wx1 - 1; c < con.wx2; ++c)
-      for (int b = 0; b < 2; ++b)
-        con.pc.poke(seg, celloff(r, c) + b, con.pc.peek(seg, celloff(r + 1, c) + b));
-  for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(con.wy2 - 1, c, ' ');
+  for (int c = con.wx1 - 1; c < con.wx2; ++c)
+    for (int b = 0; b < 2; ++b) con.pc.poke(seg, celloff(to, c) + b, con.pc.peek(seg, celloff(from, c) + b));
 }
+
+void blankline(int row) {
+  for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(row, c, ' ');
+}
+
+// Scroll the text window's lines from `top` (0-based) down to its bottom
+// up one line, blanking the last.
+void scrollup(int top) {
+  for (int r = top; r < con.wy2 - 1; ++r) copyline(r + 1, r);
+  blankline(con.wy2 - 1);
+}
+void scrollup() { scrollup(con.wy1 - 1); }
 
 void linefeed() {
   if (con.pc.cursorrow + 1 >= con.wy2) {
@@ -80,6 +88,13 @@ void ClrScr() {
   for (int r = con.wy1 - 1; r < con.wy2; ++r)
     for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(r, c, ' ');
   GotoXY(1, 1);
+}
+
+void DelLine() { scrollup(con.pc.cursorrow); }
+
+void InsLine() {
+  for (int r = con.wy2 - 1; r > con.pc.cursorrow; --r) copyline(r - 1, r);
+  blankline(con.pc.cursorrow);
 }
 
 void ClrEol() {

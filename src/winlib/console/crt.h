@@ -7,6 +7,8 @@
 void Window(int x1, int y1, int x2, int y2);
 void ClrScr();
 void ClrEol();  // from the cursor to the window's right edge
+void DelLine();  // the cursor's line out, the lines below up
+void InsLine();  // a blank line at the cursor's, the lines below down
 void GotoXY(int x, int y);
 int WhereX();
 int WhereY();
