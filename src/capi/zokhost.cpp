@@ -66,6 +66,7 @@ void start(void (*halt)(int32_t)) {
   host.signals.hostcrashes = true;
   host.signals.stopatonce = true;
   host.halt = halthost;
+  host.interruptkey = true;
   host.original = early.ok ? &early.modes : nullptr;
   std::string error;
   terminal = CursesBackend::open(error, host);

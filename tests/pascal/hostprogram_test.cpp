@@ -141,6 +141,7 @@ TEST(HostProgram, EveryWayOutLeavesTheTerminalAsItWas) {
       {"SIGTERM in a key wait", "  makevmenu(m);", SIGTERM, "", 128 + SIGTERM, ""},
       {"SIGTERM while computing", "  repeat inc(n) until n < 0;", SIGTERM, "", 128 + SIGTERM, ""},
       {"SIGINT from outside", "  makevmenu(m);", SIGINT, "", 128 + SIGINT, ""},
+      {"Ctrl+C while computing, as Ctrl+Break", "  repeat inc(n) until n < 0;", 0, "C-c", 128 + SIGINT, ""},
       {"SIGHUP", "  makevmenu(m);", SIGHUP, "", 128 + SIGHUP, ""},
       {"a runtime error of the program", "  c := ReadKey; n := n div (n - n);", 0, "x", 200, "Runtime error 200"},
       {"Halt with a status", "  c := ReadKey; Halt(7);", 0, "x", 7, ""},
