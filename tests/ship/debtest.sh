@@ -33,12 +33,12 @@ dpkg-deb -x "$deb" "$root"
 [[ "$("$root/usr/bin/quorvane" --version </dev/null)" == "quorvane "* ]] || fail "unpacked --version"
 # The packages behind the libraries: each must be in Depends.
 while IFS= read -r f; do
-  head -c 4 "$f" | grep -q $'\x7fELF' || continue
+  [[ "$(readelf -h "$f" 2>/dev/null)" =~ Type:\ +(EXEC|DYN) ]] || continue  # programs and libraries
   while IFS= read -r lib; do
     case "$lib" in "$root"/*) continue ;; esac  # brought by the package itself
     pkg=$(owner "$lib")
     [[ -n "$pkg" ]] || fail "$lib ($f) belongs to no package"
     grep -qxF "$pkg" <<<"$names" || fail "$pkg ($lib) is not in Depends: $depends"
-  done < <(ldd "$f" | awk '$2 == "=>" && $3 ~ /^\// {print $3} $1 ~ /^\// {print $1}')
+  done < <(ldd "$f" 2>/dev/null | awk '$2 == "=>" && $3 ~ /^\// {print $3} $1 ~ /^\// {print $1}')
 done < <(find "$root" -type f)
 echo "$(basename "$deb"): Depends: $depends"

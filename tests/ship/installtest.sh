@@ -28,7 +28,7 @@ man -E UTF-8 -M "$prefix/share/man" quorvane 2>/dev/null | grep -q 'quorvane --h
 
 # Every installed ELF file: no run path into the build tree, every library found.
 while IFS= read -r f; do
-  head -c 4 "$f" | grep -q $'\x7fELF' || continue
+  [[ "$(readelf -h "$f" 2>/dev/null)" =~ Type:\ +(EXEC|DYN) ]] || continue  # programs and libraries
   if readelf -d "$f" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then fail "$f points into the build tree"; fi
   if ldd "$f" 2>/dev/null | grep -q 'not found'; then fail "$f: $(ldd "$f" | grep 'not found')"; fi
 done < <(find "$prefix" -type f)
