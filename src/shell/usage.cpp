@@ -39,7 +39,7 @@ std::string usagetext() {
          "  1                no terminal, or one that cannot show a full screen\n"
          "  2-255            a DOS error number after a run-time error: 5 when a file\n"
          "                   may not be written, 101 when the disk is full (see stderr)\n"
-         "  128+n            ended by signal n (130 after Ctrl+C)\n";
+         "  128+n            ended by signal n: 143 after SIGTERM, 129 on a hang-up\n";
 }
 
 std::string versiontext() { return "quorvane " QUORVANE_VERSION "\n"; }
