@@ -62,8 +62,12 @@ void spend(std::int64_t us) {
   con.idleuntil_us += us;
   // Wait in slices of at least 2 ms: a real sleep is never finer than that.
   if (con.idleuntil_us - now < 2000) return;
+  // The frame's drawing counts against the pause: the wait ends on the
+  // schedule however long the drawing took.
   present();
+  std::int64_t left = con.idleuntil_us - con.backend->nowus();
+  if (left <= 0) return;
   std::vector<Key> got;
-  con.backend->wait(con.idleuntil_us - now, got);
+  con.backend->wait(left, got);
   for (const Key& k : got) con.pc.keys.push_back(k);
 }
