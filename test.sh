@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Build everything and run every test: the normal build, then the build
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer (with a short random
+# run of the whole program), then a minute of libFuzzer where clang is.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
@@ -10,3 +11,5 @@ for preset in default debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j2
 done
+# The whole program under libFuzzer for a minute, where clang is installed.
+scripts/fuzz.sh

@@ -13,6 +13,20 @@ namespace {
 
 const char* kStatus = "Use arrow keys to change selection - Return to select";
 
+// A crash ends the program with its signal; in the sanitizer build the
+// sanitizer reports it after the restore and exits with 1.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCrashStatus = 1;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kCrashStatus = 1;
+#else
+constexpr int kCrashStatus = 128 + SIGSEGV;
+#endif
+#else
+constexpr int kCrashStatus = 128 + SIGSEGV;
+#endif
+
 #define NEED_TMUX() \
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux or QUORVANE_BIN missing"
 
@@ -77,10 +91,11 @@ TEST(Tmux, EveryWayOutRestoresTheTerminal) {
     int status;
   };
   const Way ways[] = {
-      {"Ctrl+C", "C-c", 0, 130},
+      {"SIGINT", nullptr, SIGINT, 130},  // Ctrl+C is a key; only a signal interrupts
       {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM},
       {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP},
-      {"a crash", nullptr, SIGSEGV, 128 + SIGSEGV},
+      {"a crash", nullptr, SIGSEGV, kCrashStatus},
+      {"an abort", nullptr, SIGABRT, 128 + SIGABRT},
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.what);

@@ -84,11 +84,12 @@ bool TmuxSession::start() {
     << "unset NO_COLOR TMUX COLUMNS LINES ESCDELAY\n"
     << "TERM=" << shellquote(o_.term) << "; export TERM\n";
   for (const std::string& e : o_.env) s << "export " << shellquote(e) << "\n";
-  s << shellquote(binary());
+  if (!o_.setup.empty()) s << o_.setup << "\n";
+  s << shellquote(o_.program.empty() ? binary() : o_.program);
   for (const std::string& a : o_.args) s << " " << shellquote(a);
   // Job control, so that Ctrl+Z stops the program as at a prompt; while
   // it is stopped the modes are recorded, and `resume()` lets it go on.
-  s << " 2> stderr\n"
+  s << (o_.stderrtopane ? "\n" : " 2> stderr\n")
     << "st=$?\n"
     << "while [ $st -eq 148 ]; do\n"
     << "  stty -a > stty.stopped 2>&1\n"

@@ -21,6 +21,9 @@ class TmuxSession {
     std::string term = "xterm-256color";
     std::vector<std::string> env;   // "NAME=value", set for the program
     std::vector<std::string> args;  // command-line arguments
+    std::string program;            // the binary to run; empty: $QUORVANE_BIN
+    std::string setup;              // shell commands run before it ("ulimit -f 2")
+    bool stderrtopane = false;      // standard error on the terminal, not in a file
   };
 
   // tmux is installed and the binary is known ($QUORVANE_BIN).
