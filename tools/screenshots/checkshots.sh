@@ -19,6 +19,7 @@ declare -A shows=(
   [window-form.svg]=Main
   [window-preview.svg]=Thisistext.
   [menu-preview.svg]=Quit
+  [main-mono.svg]=EditWindowParameters
 )
 for f in "${!shows[@]}"; do
   svg=$out/$f

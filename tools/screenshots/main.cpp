@@ -35,6 +35,7 @@ struct Shot {
   const char* title;
   std::string keys;
   const char* shows;  // text the screen must hold, so a script gone wrong fails
+  bool mono = false;  // a terminal without colours: the monochrome adapter
 };
 
 const Shot kShots[] = {
@@ -45,6 +46,8 @@ const Shot kShots[] = {
      std::string(kWindowForm) + "Esc Up Enter", "This is text."},
     {"menu-preview.svg", "Quorvane: View Current Menu, the menu tried in its window",
      std::string(kWindowForm) + "Esc " + kMenuForm + "Esc Up Enter Down", "Quit"},
+    {"main-mono.svg", "Quorvane on a terminal without colours: the Windows pull-down at first use",
+     "Space Enter", "Edit Window Parameters", true},
 };
 
 bool holds(const Frame& f, const std::string& text) {
@@ -59,7 +62,7 @@ bool holds(const Frame& f, const std::string& text) {
 // Run the program on a fresh machine until the script runs out; the frame
 // it presented there.
 bool take(const Shot& s, Frame& out, std::string& why) {
-  HeadlessBackend hb;
+  HeadlessBackend hb(s.mono);
   freshall(hb);
   try {
     hb.type(s.keys);

@@ -58,8 +58,8 @@ std::string xmlattr(const std::string& t) {
 }
 
 // The colours a cell shows: on a colour adapter the attribute's own (bit 7
-// blinks and leaves the background alone); on a monochrome one, green-less
-// grey renderings of what the adapter does with it.
+// blinks and leaves the background alone); on a monochrome one, what that
+// adapter makes of the attribute, in grey and white on black.
 struct Look {
   int fg, bg;
   bool underline = false;
