@@ -91,7 +91,7 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
     t.c_lflag |= ISIG;
     t.c_lflag &= ~(ICANON | ECHO | IEXTEN);
     t.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
-    t.c_cc[VINTR] = _POSIX_VDISABLE;
+    t.c_cc[VINTR] = host.interruptkey ? original.c_cc[VINTR] : _POSIX_VDISABLE;
     t.c_cc[VQUIT] = _POSIX_VDISABLE;
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;

@@ -25,6 +25,9 @@ struct HostOptions {
   // The terminal's modes before the host changed them (the host's own
   // console may have made it raw already); null: as found at start.
   const struct termios* original = nullptr;
+  // Ctrl+C interrupts, as Ctrl+Break ends a program of the user's; the
+  // tool itself takes Ctrl+C as a key, so no design is lost to it.
+  bool interruptkey = false;
 };
 
 class CursesBackend : public Backend {
