@@ -67,6 +67,7 @@ struct Step {
 struct Sample {
   std::string phase;
   long bytes = 0, cells = 0, ideal = 0;
+  long idealframes = 0;  // the ideal summed frame by frame (per read), for animations
   long long writes = 0, cpu = 0;
   double latency = -1;  // ms, -1 when not measured (Esc waits for its timeout)
   double settle = 0;    // ms from the key to the last byte
@@ -124,13 +125,22 @@ class Pty {
 
   // Read whatever comes within `ms`; feeds the screen. Returns bytes read,
   // -1 when the program is gone. `first` gets the time of the first byte.
-  long pump(VtScreen& s, double ms, double* first = nullptr) {
+  long pump(VtScreen& s, double ms, double* first = nullptr, long* idealframes = nullptr) {
     pollfd p{fd_, POLLIN, 0};
     int r = poll(&p, 1, int(ms));
     if (r <= 0) return 0;
     if (first && *first < 0) *first = nowms();
     char buf[65536];
     long total = 0;
+    VtScreen before = s;
+    struct Tally {
+      const VtScreen& b;
+      const VtScreen& s;
+      long* sum;
+      ~Tally() {
+        if (sum) *sum += idealbytes(b, s);
+      }
+    } tally{before, s, idealframes};
     for (;;) {
       ssize_t n = read(fd_, buf, sizeof buf);
       if (n > 0) {
@@ -146,11 +156,11 @@ class Pty {
   // Read until nothing came for `quiet` ms, `until` shows, and at most
   // `limit` ms passed.
   long settle(VtScreen& s, double quiet, const std::string& until, double limit, double* first,
-              double* last) {
+              double* last, long* idealframes = nullptr) {
     double start = nowms(), lastbyte = start;
     long total = 0;
     for (;;) {
-      long n = pump(s, 5, first);
+      long n = pump(s, 5, first, idealframes);
       double now = nowms();
       if (n < 0) break;
       if (n > 0) total += n, lastbyte = now;
@@ -212,7 +222,7 @@ void runin(const Program& prog, const std::string& term, const std::string& dir,
       long long w0 = writecalls(pty.pid()), c0 = cpuns(pty.pid());
       double sent = nowms(), first = -1, last = 0;
       pty.type(keybytes(st.key, screen.appcursor()));
-      smp.bytes = pty.settle(screen, st.key == "Esc" ? 200 : 120, st.until, 10000, &first, &last);
+      smp.bytes = pty.settle(screen, st.key == "Esc" ? 200 : 120, st.until, 10000, &first, &last, &smp.idealframes);
       smp.writes = writecalls(pty.pid()) - w0;
       smp.cpu = cpuns(pty.pid()) - c0;
       if (first >= 0 && st.key != "Esc") smp.latency = first - sent;
@@ -410,7 +420,13 @@ int main(int argc, char** argv) {
       {"menu key: write() calls", "", perkeyll(menu, &Sample::writes, 1), 2},
       {"menu key: key to first byte", "ms", latency(menu), 3},
       {"menu key: CPU", "us", perkeyll(menu, &Sample::cpu, 1e-3), 0},
-      {"all keys: bytes / limit", "", ratio({}, &Sample::bytes, &Sample::ideal), 3},
+      {"all keys: bytes / limit, frame by frame", "", ratio({}, &Sample::bytes, &Sample::idealframes), 3},
+      {"  splash key: bytes / limit", "", ratio({"splash"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  bar keys: bytes / limit", "", ratio({"bar"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  pull-down drop: bytes / limit", "", ratio({"drop"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  form keys: bytes / limit", "", ratio({"form"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  warning zoom: bytes / limit, frame by frame", "", ratio({"zoom"}, &Sample::bytes, &Sample::idealframes), 3},
+      {"  preview keys: bytes / limit, frame by frame", "", ratio({"preview"}, &Sample::bytes, &Sample::idealframes), 3},
       {"all keys: bytes per changed cell", "", ratio({}, &Sample::bytes, &Sample::cells), 2},
       {"all keys: write() calls per key", "", perkeyll({}, &Sample::writes, 1), 2},
       {"all keys: key to first byte", "ms", latency({}), 3},
@@ -423,14 +439,14 @@ int main(int argc, char** argv) {
   };
 
   std::printf("TERM=%s, %d x %d, median of %d interleaved runs\n\n", term.c_str(), kCols, kRows, runs);
-  std::printf("| %-36s |", "");
+  std::printf("| %-46s |", "");
   for (const Program& p : progs) std::printf(" %10s |", p.label.c_str());
-  std::printf("\n|%s|", std::string(38, '-').c_str());
+  std::printf("\n|%s|", std::string(48, '-').c_str());
   for (std::size_t i = 0; i < progs.size(); ++i) std::printf("%s|", std::string(12, '-').c_str());
   std::printf("\n");
   for (const Figure& f : figures) {
     std::string name = f.name + (f.unit.empty() ? "" : " (" + f.unit + ")");
-    std::printf("| %-36s |", name.c_str());
+    std::printf("| %-46s |", name.c_str());
     for (const Program& p : progs) {
       std::vector<double> v;
       for (const RunResult& r : results[p.label]) {

@@ -1,16 +1,24 @@
 #include "winlib/console/terminal/smallnotice.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
 // Words of `text` filled into lines of at most `width`; a word longer than
-// a line is cut.
+// a line is cut. (No string streams: they would bring the C++ locale
+// machinery into the program for one notice.)
 void wrap(const std::string& text, int width, std::vector<std::string>& out) {
-  std::istringstream in(text);
-  std::string word, line;
-  while (in >> word) {
+  std::string line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(i, end - i);
+    i = end;
     while (int(word.size()) > width) {
       if (!line.empty()) out.push_back(line), line.clear();
       out.push_back(word.substr(0, std::size_t(width)));
