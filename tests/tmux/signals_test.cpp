@@ -4,6 +4,7 @@
 // so the write fails and the runtime error says why; Ctrl+C is a key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -144,8 +145,12 @@ TEST(TmuxSignals, ACrashIsReportedOnTheRestoredScreen) {
   std::optional<int> status = t.waitexit();
 #ifdef SANITIZED_BUILD
   EXPECT_EQ(status, 1) << t.screen();
-  // The report's end, on the user's screen (its head has scrolled away).
-  EXPECT_TRUE(t.waitfor("SUMMARY: AddressSanitizer: SEGV")) << t.screen();
+  // The report's end, on the user's screen (its head has scrolled away),
+  // and the cursor after it: nothing put it back over the report.
+  ASSERT_TRUE(t.waitfor("SUMMARY: AddressSanitizer: SEGV")) << t.screen();
+  std::string s = t.screen();
+  int reportrow = int(std::count(s.begin(), s.begin() + s.find("SUMMARY: AddressSanitizer"), '\n'));
+  EXPECT_GT(std::stoi(t.query("#{cursor_y}")), reportrow) << s;
 #else
   EXPECT_EQ(status, 128 + SIGSEGV) << t.screen();
 #endif

@@ -48,6 +48,10 @@ void wakeup() {
 }
 
 void emergencyrestore() {
+  // Once only: a second rmcup would put the cursor back where the program
+  // started, over what was written since (a sanitizer's report).
+  if (tsig.emergencydone) return;
+  tsig.emergencydone = 1;
   if (tsig.restorelen && write(STDOUT_FILENO, tsig.restorebytes, tsig.restorelen) < 0) {
     // nothing more can be done for a terminal that is gone
   }
@@ -132,6 +136,7 @@ static bool hostowns(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig ==
 void installsignals(const SignalPolicy& policy) {
   if (tsig.installed) return;
   tsig.stopatonce = policy.stopatonce;
+  tsig.emergencydone = 0;
   if (pipe(tsig.wake) == 0) {
     for (int fd : tsig.wake) {
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);

@@ -16,7 +16,8 @@ struct TermSignals {
   volatile std::sig_atomic_t resized = 0;    // SIGWINCH
   volatile std::sig_atomic_t suspend = 0;    // SIGTSTP (Ctrl+Z)
   volatile std::sig_atomic_t resumed = 0;    // SIGCONT
-  volatile std::sig_atomic_t terminate = 0;  // SIGINT, SIGTERM or SIGHUP: its number
+  volatile std::sig_atomic_t terminate = 0;  // a signal that ends the program: its number
+  volatile std::sig_atomic_t emergencydone = 0;  // the handlers' restore has been done
   int wake[2] = {-1, -1};                    // pipe: handlers write, the wait polls
 
   // What the emergency restore writes and sets; filled before any handler
