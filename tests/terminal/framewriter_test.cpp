@@ -135,6 +135,13 @@ TEST(FrameWriter, SmallChangesByteForByte) {
       {"a run of blanks in a new colour to the end of the row: erased",
        [](Frame& f) { put(f, 10, 0, std::string(80, ' '), 0x4F); },
        "\x1b[11d\x1b[38;5;231;48;5;124m\x1b[K", "\x1b[11d\x1b[41m\x1b[K"},
+      {"a long run of blanks before a frame line: erased, then the line",
+       [](Frame& f) {
+         put(f, 12, 0, std::string(79, ' '), 0x4F);
+         put(f, 12, 79, "\xB3", 0x4F);
+       },
+       "\x1b[13d\x1b[38;5;231;48;5;124m\x1b[K\x1b[80G\xE2\x94\x82",
+       "\x1b[13d\x1b[41m\x1b[K\x1b[80G\x1b[1m\xE2\x94\x82"},
       {"the last column of the last row, auto margins off around it",
        [](Frame& f) { put(f, 24, 79, "Z", 0x17); },
        "\x1b[80G\x1b[?7lZ\x1b[?7h", "\x1b[80G\x1b[?7lZ\x1b[?7h"},

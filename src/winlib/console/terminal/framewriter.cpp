@@ -177,23 +177,31 @@ void FrameWriter::putbottomright(int r, int c, const Frame& f, std::string& out)
   }
 }
 
-bool FrameWriter::erasable(const Frame& f, int r, int c, int changed) const {
+int FrameWriter::erasable(const Frame& f, int r, int c) const {
   // Erasing to the end of the line also blanks the right margin, which
   // must keep the terminal's own colours, and needs back-colour erase for
   // a coloured background.
-  if (caps_.el.empty() || changed <= int(caps_.el.size())) return false;
-  byte at = f.cells[std::size_t(2 * (r * 80 + c) + 1)];
-  const Look& l = colours_.look(at);
-  if (l.flags & kShowsColour) return false;
+  if (caps_.el.empty()) return -1;
+  auto cell = [&](int cc, int i) { return f.cells[std::size_t(2 * (r * 80 + cc) + i)]; };
+  const Look& l = colours_.look(cell(c, 1));
+  if (l.flags & kShowsColour) return -1;
   bool plain = l.fg < 0 && l.bg < 0;
-  if (!plain && (!caps_.bce || offcol_ + 80 != cols_)) return false;
-  for (int cc = c; cc < 80; ++cc) {
-    byte ch = f.cells[std::size_t(2 * (r * 80 + cc))], a = f.cells[std::size_t(2 * (r * 80 + cc) + 1)];
-    const Look& k = colours_.look(a);
-    if (!(blank_[ch] || colours_.invisible(a)) || k.fg != l.fg || k.bg != l.bg || (k.flags & kShowsColour))
-      return false;
+  if (!plain && (!caps_.bce || offcol_ + 80 != cols_)) return -1;
+  // The blanks of that background from here on, and how many of them
+  // would have to be written.
+  int k = c, changed = 0;
+  for (; k < 80; ++k) {
+    byte ch = cell(k, 0), a = cell(k, 1);
+    const Look& o = colours_.look(a);
+    if (!(blank_[ch] || colours_.invisible(a)) || o.fg != l.fg || o.bg != l.bg || (o.flags & kShowsColour)) break;
+    changed += !same(r * 80 + k, ch | std::uint32_t(a) << 8);
   }
-  return true;
+  // After the erase the cells past the blanks are written again: worth it
+  // only for a long run of blanks before a short tail.
+  int tail = 80 - k;
+  if (tail > 8) return -1;
+  int cost = int(caps_.el.size()) + (tail ? 16 + 2 * tail : 0);
+  return changed > cost ? k : -1;
 }
 
 void FrameWriter::frame(const Frame& f, std::string& out) {
@@ -226,11 +234,8 @@ void FrameWriter::frame(const Frame& f, std::string& out) {
         putbottomright(r, c, f, out);
         continue;
       }
-      int changed = 0;
-      for (int cc = c; cc <= last; ++cc)
-        changed += !same(r * 80 + cc, f.cells[std::size_t(2 * (r * 80 + cc))] |
-                                          std::uint32_t(f.cells[std::size_t(2 * (r * 80 + cc) + 1)]) << 8);
-      if (erasable(f, r, c, changed)) {
+      int k = erasable(f, r, c);
+      if (k >= 0) {
         moveto(tr, offcol_ + c, &f, out);
         if (!penknown_) resetpen(out);
         // Erasing takes the background from the pen; the foreground is set
@@ -243,10 +248,16 @@ void FrameWriter::frame(const Frame& f, std::string& out) {
           pen_ = want;
         }
         out += caps_.el;
+        // The run is as wanted now; the tail shows blanks of that colour
+        // and is written next.
         for (int cc = c; cc < 80; ++cc)
           drawn_[std::size_t(r * 80 + cc)] =
-              f.cells[std::size_t(2 * (r * 80 + cc))] | std::uint32_t(f.cells[std::size_t(2 * (r * 80 + cc) + 1)]) << 8;
-        break;
+              cc < k ? f.cells[std::size_t(2 * (r * 80 + cc))] | std::uint32_t(f.cells[std::size_t(2 * (r * 80 + cc) + 1)]) << 8
+                     : ' ' | std::uint32_t(at) << 8;
+        if (k == 80) break;
+        last = 79;
+        c = k - 1;
+        continue;
       }
       moveto(tr, offcol_ + c, &f, out);
       putcell(r, c, ch, at, out);

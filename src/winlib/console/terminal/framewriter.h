@@ -45,7 +45,9 @@ class FrameWriter {
   void moveto(int row, int col, const Frame* f, std::string& out);
   void putcell(int r, int c, byte ch, byte at, std::string& out);
   void putbottomright(int r, int c, const Frame& f, std::string& out);
-  bool erasable(const Frame& f, int r, int c, int changed) const;
+  // Where a run of blanks from (r, c) that an erase to the end of the row
+  // should draw ends, or -1 when writing them is as short.
+  int erasable(const Frame& f, int r, int c) const;
   void showcursor(const Frame& f, std::string& out);
 
   TermCaps caps_;
