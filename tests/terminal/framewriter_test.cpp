@@ -175,6 +175,19 @@ TEST(FrameWriter, ThePenCarriesOverFrames) {
   EXPECT_EQ(d.next(f), "\x1b[C\x1b[38;5;248mY");
 }
 
+TEST(FrameWriter, OlderColourCapabilitiesCountInThePcOrder) {
+  NEED_TERMINFO(linuxcons());
+  TermCaps caps = linuxcons();
+  caps.setaf.clear(), caps.setab.clear();
+  caps.setf = "\x1b[3%p1%dm", caps.setb = "\x1b[4%p1%dm";  // as setaf, but BGR
+  Drawn d(caps, Depth::Colours8);
+  // Blue background: ANSI 4, PC 1; red foreground: ANSI 1, PC 4.
+  Frame f = base();
+  put(f, 0, 0, "R", 0x14);
+  EXPECT_EQ(d.next(f), "\x1b[H\x1b[34mR");
+  EXPECT_NE(d.first.find("\x1b[37;41m"), std::string::npos) << d.first;  // grey on blue
+}
+
 TEST(FrameWriter, BottomRightWithoutSwitchableMarginsIsInsertedFromTheLeft) {
   NEED_TERMINFO(linuxcons());
   TermCaps caps = linuxcons();

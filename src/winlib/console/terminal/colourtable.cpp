@@ -11,6 +11,14 @@ bool sgrparams(const std::string& seq, std::string& params) {
   return !params.empty();
 }
 
+// A colour sequence for ANSI colour number `n`: setaf/setab, or the older
+// setf/setb, which count red and blue the other way round (as the PC does).
+std::string colourseq(const std::string& ansi, const std::string& old, int n) {
+  if (!ansi.empty() || old.empty()) return TermCaps::expand(ansi, n);
+  int pc = (n & ~5) | (n & 1) << 2 | (n & 4) >> 2;
+  return TermCaps::expand(old, pc);
+}
+
 }  // namespace
 
 ColourTable::ColourTable(const TermCaps& caps, Depth depth) {
@@ -44,12 +52,12 @@ ColourTable::ColourTable(const TermCaps& caps, Depth depth) {
   for (int a = 0; a < 256; ++a) {
     const Look& l = looks_[a];
     if (l.fg >= 0 && fg_[l.fg].empty()) {
-      std::string seq = TermCaps::expand(caps.setaf, l.fg), p;
+      std::string seq = colourseq(caps.setaf, caps.setf, l.fg), p;
       if (sgrparams(seq, p)) fg_[l.fg] = p;
       else merge_ = false, fg_[l.fg] = seq;
     }
     if (l.bg >= 0 && bg_[l.bg].empty()) {
-      std::string seq = TermCaps::expand(caps.setab, l.bg), p;
+      std::string seq = colourseq(caps.setab, caps.setb, l.bg), p;
       if (sgrparams(seq, p)) bg_[l.bg] = p;
       else merge_ = false, bg_[l.bg] = seq;
     }

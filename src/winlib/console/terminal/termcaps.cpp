@@ -43,6 +43,7 @@ TermCaps TermCaps::fromterminfo() {
   t.sgr0 = cap("sgr0"), t.bold = cap("bold"), t.blink = cap("blink");
   t.smul = cap("smul"), t.rev = cap("rev");
   t.setaf = cap("setaf"), t.setab = cap("setab");
+  t.setf = cap("setf"), t.setb = cap("setb");
   t.smacs = cap("smacs"), t.rmacs = cap("rmacs"), t.acsc = cap("acsc");
   t.smam = cap("smam"), t.rmam = cap("rmam"), t.ich1 = cap("ich1"), t.ich = cap("ich");
   t.smcup = cap("smcup"), t.rmcup = cap("rmcup");

@@ -12,6 +12,7 @@ struct TermCaps {
   std::string civis, cnorm, cvvis, ss, se;
   // Attributes and colours.
   std::string sgr0, bold, blink, smul, rev, setaf, setab;
+  std::string setf, setb;  // older colour capabilities, in the PC's own colour order
   // The line-drawing set: switching, and the letters of acsc.
   std::string smacs, rmacs, acsc;
   // Auto margins off and on, and inserting, for the bottom-right cell.
