@@ -100,6 +100,21 @@ void ondeath() {
 }
 #endif
 
+}  // namespace
+
+#ifdef QUORVANE_SANITIZED
+// The sanitizers call these before they print a report: the terminal is
+// put back first, so the report lands on the user's own screen and stays.
+extern "C" void __asan_on_error() {
+  if (tsig.installed) emergencyrestore();
+}
+extern "C" void __ubsan_on_report() {
+  if (tsig.installed) emergencyrestore();
+}
+#endif
+
+namespace {
+
 bool iscrashhandler(const struct sigaction& sa) {
   return (sa.sa_flags & SA_SIGINFO) && sa.sa_sigaction == oncrash;
 }
