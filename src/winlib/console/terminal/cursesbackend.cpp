@@ -99,14 +99,10 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
   }
   def_prog_mode();
 
+  // The colour count straight from terminfo: curses' colour pairs are
+  // never used, the frame writer sends the colours itself.
   const char* nocolour = std::getenv("NO_COLOR");
-  bool colourok = has_colors() && !(nocolour && *nocolour);
-  if (colourok && start_color() == OK) {
-    depth_ = depthfor(COLORS, false);
-    use_default_colors();  // the margins round a centred screen stay the terminal's own
-  } else {
-    depth_ = Depth::Mono;
-  }
+  depth_ = depthfor(has_colors() ? tigetnum("colors") : 0, nocolour && *nocolour);
 
   for (const TerminfoKey& k : terminfokeys()) {
     std::string seq = capability(k.cap);
