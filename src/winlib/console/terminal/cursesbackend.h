@@ -1,9 +1,9 @@
-// The real terminal: the emulated screen drawn through curses, keys read
-// from standard input and decoded by KeyDecoder.
+// The real terminal: curses sets it up (terminfo, modes), the frame writer
+// draws the emulated screen on it, keys are read from standard input and
+// decoded by KeyDecoder.
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
