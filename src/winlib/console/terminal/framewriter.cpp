@@ -106,7 +106,8 @@ void FrameWriter::moveto(int row, int col, const Frame* f, std::string& out) {
           std::uint32_t v = ch | std::uint32_t(at) << 8;
           if (drawn_[std::size_t(i)] != v || !(colours_.look(at) == pen_)) ok = false;
           else if (colours_.invisible(at) ? acson_ : acs_[ch] != acson_) ok = false;
-          else again += colours_.invisible(at) ? std::string(" ") : glyph_[ch];
+          else if (colours_.invisible(at)) again += ' ';
+          else again += glyph_[ch];
         }
         if (ok) consider(again);
       }
@@ -141,7 +142,8 @@ void FrameWriter::putcell(int r, int c, byte ch, byte at, std::string& out) {
     out += acs ? caps_.smacs : caps_.rmacs;
     acson_ = acs;
   }
-  out += hide ? std::string(" ") : glyph_[ch];
+  if (hide) out += ' ';
+  else out += glyph_[ch];
   drawn_[std::size_t(r * 80 + c)] = ch | std::uint32_t(at) << 8;
   // After the last column the cursor waits to wrap; where it is then
   // differs between terminals, so the next move is an absolute one.
