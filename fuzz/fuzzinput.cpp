@@ -60,7 +60,7 @@ std::vector<Event> decodeinput(const std::uint8_t* data, std::size_t size) {
     for (Key k : dec.take())
       if (k.ch != '/') out.push_back(k);
   };
-  for (std::size_t i = 0; i < size; ++i) {
+  for (std::size_t i = size && data[0] == kRefuse ? 1 : 0; i < size; ++i) {
     std::uint8_t b = data[i];
     if (b == kPair || b == kPause || b == kIdle) {
       dec.expire();  // a marker ends what the decoder holds
@@ -142,8 +142,10 @@ std::optional<std::vector<Event>> parseseed(const std::string& line) {
   return out;
 }
 
-std::vector<std::vector<Event>> readseeds(const std::string& path) {
-  std::vector<std::vector<Event>> seeds;
+std::string Seed::bytes() const { return (refuse ? std::string(1, char(kRefuse)) : "") + encodeinput(events); }
+
+std::vector<Seed> readseeds(const std::string& path) {
+  std::vector<Seed> seeds;
   std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
@@ -160,7 +162,16 @@ std::vector<std::vector<Event>> readseeds(const std::string& path) {
         bytes += line[i];
       }
     }
-    if (auto s = parseseed(bytes)) seeds.push_back(*s);
+    Seed seed;
+    const std::string refuse = "refuse: ";
+    if (bytes.compare(first, refuse.size(), refuse) == 0) {
+      seed.refuse = true;
+      bytes = bytes.substr(first + refuse.size());
+    }
+    if (auto s = parseseed(bytes)) {
+      seed.events = *s;
+      seeds.push_back(seed);
+    }
   }
   return seeds;
 }

@@ -6,6 +6,10 @@
 //   0xFD           nobody types until the program waits for a key (Idle)
 //   any other byte a terminal byte, decoded by the real KeyDecoder
 //
+// An input that begins with 0xFC runs where the output files cannot be
+// written (windows.txt, TESTMENU.PAS and TESTMENU.BAS are folders), so the
+// saves end in the runtime error report.
+//
 // Keys with the character '/' are dropped, so every file the program
 // writes stays in the directory it runs in.
 #pragma once
@@ -31,5 +35,16 @@ std::string encodeinput(const std::vector<Event>& events);
 // Returns nullopt on a name it does not know.
 std::optional<std::vector<Event>> parseseed(const std::string& line);
 
-// The seed file: one script per line; blank lines and # comments skipped.
-std::vector<std::vector<Event>> readseeds(const std::string& path);
+// The first byte of an input whose files are refused.
+constexpr std::uint8_t kRefuse = 0xFC;
+
+// A seed: its events, and whether its files are refused.
+struct Seed {
+  std::vector<Event> events;
+  bool refuse = false;
+  std::string bytes() const;  // the input
+};
+
+// The seed file: one script per line, "refuse: " in front for a run whose
+// files are refused; blank lines and # comments skipped.
+std::vector<Seed> readseeds(const std::string& path);

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   if (!dirs.empty() && std::filesystem::is_empty(dirs[0])) {
     int n = 0;
     for (const auto& seed : readseeds(seedfile())) {
-      std::ofstream(dirs[0] / ("seed" + std::to_string(++n)), std::ios::binary) << encodeinput(seed);
+      std::ofstream(dirs[0] / ("seed" + std::to_string(++n)), std::ios::binary) << seed.bytes();
     }
     std::fprintf(stderr, "fuzz: %d seeds written to %s\n", n, dirs[0].c_str());
   }

@@ -81,7 +81,11 @@ class Mutator {
     int steps = 1 + int(below(8));
     for (int i = 0; i < steps; ++i) {
       std::size_t at = below(s.size() + 1);
-      switch (below(9)) {
+      switch (below(10)) {
+        case 8:  // files refused, or no longer
+          if (!s.empty() && std::uint8_t(s[0]) == kRefuse) s.erase(0, 1);
+          else s.insert(s.begin(), char(kRefuse));
+          break;
         case 0:  // random terminal bytes
           for (std::size_t k = below(16) + 1; k > 0; --k) s.insert(s.begin() + at, char(byteof()));
           break;
@@ -174,10 +178,10 @@ int main(int argc, char** argv) {
 #endif
 
   std::vector<std::string> seeds;
-  for (const auto& s : readseeds(seedfile())) {
-    std::string bytes = encodeinput(s);
+  for (const Seed& s : readseeds(seedfile())) {
+    std::string bytes = s.bytes();
     // The encoding is the decoder's inverse: a seed reads back as written.
-    if (decodeinput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) != s) {
+    if (decodeinput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) != s.events) {
       std::fprintf(stderr, "fuzz: a seed does not read back as written: %zu bytes\n", bytes.size());
       return 1;
     }

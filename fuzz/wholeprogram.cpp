@@ -69,6 +69,8 @@ Outcome fuzzrun(const std::uint8_t* data, std::size_t size, RunStats& stats) {
   // paths (corpus, artifacts) stay relative to where it was started.
   std::filesystem::path back = std::filesystem::current_path();
   std::filesystem::current_path(scratch);
+  if (size && data[0] == kRefuse)
+    for (const char* name : {"windows.txt", "TESTMENU.PAS", "TESTMENU.BAS"}) std::filesystem::create_directory(name);
   RunResult r = runwhole();
   std::filesystem::current_path(back);
   ++stats.runs;
@@ -79,7 +81,7 @@ Outcome fuzzrun(const std::uint8_t* data, std::size_t size, RunStats& stats) {
   o.code = r.code;
   std::error_code ec;
   for (auto& e : std::filesystem::directory_iterator(scratch, ec)) {
-    ++o.files;
+    if (!e.is_directory()) ++o.files;
     std::filesystem::remove_all(e.path(), ec);
   }
   if (o.files) ++stats.saves;
