@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "winlib/console/terminal/cp437.h"
+
 namespace {
 
 // The DEC special graphics set, as xterm draws it.
@@ -11,24 +13,6 @@ char32_t decgraphic(char32_t c) {
                                  U'│', U'≤', U'≥', U'π', U'≠', U'£', U'·'};
   if (c >= 0x60 && c <= 0x7e) return map[c - 0x60];
   return c;
-}
-
-void utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
 }
 
 int utf8len(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
@@ -47,7 +31,7 @@ bool VtScreen::blank() const {
 std::string VtScreen::text() const {
   std::string s;
   for (int r = 0; r < rows_; ++r) {
-    for (int c = 0; c < cols_; ++c) utf8(s, at(r, c).ch);
+    for (int c = 0; c < cols_; ++c) appendutf8(s, at(r, c).ch);
     s += '\n';
   }
   return s;

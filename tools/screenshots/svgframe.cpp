@@ -33,16 +33,7 @@ std::string xmltext(char32_t u) {
     default: break;
   }
   std::string s;
-  if (u < 0x80) {
-    s += char(u);
-  } else if (u < 0x800) {
-    s += char(0xC0 | (u >> 6));
-    s += char(0x80 | (u & 0x3F));
-  } else {
-    s += char(0xE0 | (u >> 12));
-    s += char(0x80 | ((u >> 6) & 0x3F));
-    s += char(0x80 | (u & 0x3F));
-  }
+  appendutf8(s, u);
   return s;
 }
 

@@ -3,6 +3,7 @@
 // from a typed Unicode character to its byte.
 #pragma once
 #include <optional>
+#include <string>
 
 #include "winlib/console/types.h"
 
@@ -24,3 +25,6 @@ PlainGlyph cp437plain(byte b);
 // The code page 437 byte of a typed character, where it has one. Control
 // positions (0 to 31, 127) are never produced: their pictures are not keys.
 std::optional<byte> cp437fromunicode(char32_t u);
+
+// Append the UTF-8 encoding of `u` to `out`.
+void appendutf8(std::string& out, char32_t u);

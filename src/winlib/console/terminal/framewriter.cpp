@@ -8,19 +8,6 @@
 
 namespace {
 
-void utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 constexpr unsigned char kShowsColour = Look::kReverse | Look::kUnderline;
 
 }  // namespace
@@ -34,7 +21,7 @@ FrameWriter::FrameWriter(const TermCaps& caps, Depth depth, const std::array<boo
   bool acsok = !caps_.smacs.empty() && !caps_.rmacs.empty();
   for (int b = 0; b < 256; ++b) {
     if (utf8ok[std::size_t(b)]) {
-      utf8(glyph_[std::size_t(b)], cp437glyph(byte(b)));
+      appendutf8(glyph_[std::size_t(b)], cp437glyph(byte(b)));
     } else {
       PlainGlyph g = cp437plain(byte(b));
       unsigned char k = static_cast<unsigned char>(g.acs);
