@@ -12,19 +12,6 @@ namespace {
 
 constexpr std::uint8_t kPair = 0xFF, kPause = 0xFE, kIdle = 0xFD;
 
-void utf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += char(u);
-  } else if (u < 0x800) {
-    out += char(0xC0 | (u >> 6));
-    out += char(0x80 | (u & 0x3F));
-  } else {
-    out += char(0xE0 | (u >> 12));
-    out += char(0x80 | ((u >> 6) & 0x3F));
-    out += char(0x80 | (u & 0x3F));
-  }
-}
-
 // What xterm sends for an extended key, or "" for none.
 std::string xtermbytes(byte scan) {
   switch (scan) {
@@ -96,7 +83,7 @@ std::string encodeinput(const std::vector<Event>& events) {
     } else if (k.ch == 13 || k.ch == 8 || k.ch == 9 || (k.ch >= 0x20 && k.ch < 0x7F)) {
       if (k.scan == 0) x = std::string(1, char(k.ch));
     } else if (k.ch >= 0x80 && k.ch != 255 && k.scan == 0) {
-      utf8(x, cp437glyph(k.ch));
+      appendutf8(x, cp437glyph(k.ch));
     } else if (k.ch == 0) {
       x = xtermbytes(k.scan);
     }

@@ -5,28 +5,6 @@
 
 #include "winlib/console/terminal/cp437.h"
 
-namespace {
-
-void pututf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += char(u);
-  } else if (u < 0x800) {
-    out += char(0xC0 | (u >> 6));
-    out += char(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += char(0xE0 | (u >> 12));
-    out += char(0x80 | ((u >> 6) & 0x3F));
-    out += char(0x80 | (u & 0x3F));
-  } else {
-    out += char(0xF0 | (u >> 18));
-    out += char(0x80 | ((u >> 12) & 0x3F));
-    out += char(0x80 | ((u >> 6) & 0x3F));
-    out += char(0x80 | (u & 0x3F));
-  }
-}
-
-}  // namespace
-
 std::string localefromcp437(const std::string& cp437) {
   std::string out;
   std::mbstate_t st{};
@@ -36,7 +14,7 @@ std::string localefromcp437(const std::string& cp437) {
     std::size_t n = std::wcrtomb(buf, wchar_t(u), &st);
     if (n == std::size_t(-1)) {
       st = std::mbstate_t{};
-      pututf8(out, u);
+      appendutf8(out, u);
     } else {
       out.append(buf, n);
     }
