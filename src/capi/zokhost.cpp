@@ -65,6 +65,7 @@ void start(void (*halt)(int32_t)) {
   HostOptions host;
   host.signals.hostcrashes = true;
   host.signals.stopatonce = true;
+  host.signals.keephandlers = true;
   host.halt = halthost;
   host.interruptkey = true;
   host.original = early.ok ? &early.modes : nullptr;

@@ -170,6 +170,24 @@ TEST(HostProgram, EveryWayOutLeavesTheTerminalAsItWas) {
   }
 }
 
+TEST(HostProgram, ASignalTheProgramHandlesStaysItsOwn) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "usr1",
+          {"uses crt, ZOK73, baseunix;", "var got: boolean; c: char;",
+           "procedure onusr1(sig: longint); cdecl; begin got := true end;", "begin",
+           "  fpsignal(SIGUSR1, @onusr1);", "  ClrScr; writeat(1, 1, 'waiting', 7);",
+           "  repeat Delay(20) until got;", "  writeat(2, 1, 'got it', 7);", "  c := ReadKey;", "end."});
+  TmuxSession t(run(dir, "usr1"));
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("waiting")) << t.screen();
+  ASSERT_TRUE(t.signal(SIGUSR1));
+  EXPECT_TRUE(t.waitfor("got it")) << t.screen();
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
 TEST(HostProgram, NoTerminalIsReportedAndNothingIsDrawn) {
   NEED_PASCAL();
   ScratchDir dir;

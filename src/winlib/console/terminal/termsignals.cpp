@@ -171,9 +171,13 @@ void installsignals(const SignalPolicy& policy) {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   eachstop([&](int s) {
-    // A signal ignored from the start (nohup, a background job) stays ignored.
+    // A signal ignored from the start (nohup, a background job) stays
+    // ignored, and one a host program handles itself (a timer's SIGALRM)
+    // stays the host's.
     struct sigaction old {};
-    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+    if (sigaction(s, nullptr, &old) == 0 &&
+        (old.sa_handler == SIG_IGN || (policy.keephandlers && old.sa_handler != SIG_DFL)))
+      return;
     take(s, stop);
   });
   for (int s : kCrashes)

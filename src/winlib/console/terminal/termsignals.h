@@ -41,6 +41,7 @@ struct TermSignals {
 struct SignalPolicy {
   bool hostcrashes = false;  // SIGSEGV, SIGBUS, SIGFPE and SIGILL are the host's
   bool stopatonce = false;
+  bool keephandlers = false;  // a signal the host already handles stays the host's
 };
 
 // The one instance: signal handlers can reach nothing else.
