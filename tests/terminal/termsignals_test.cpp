@@ -11,13 +11,7 @@
 
 #include "winlib/console/terminal/termsignals.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZED_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZED_BUILD 1
-#endif
-#endif
+#include "winlib/console/terminal/sanitized.h"
 
 namespace {
 
@@ -75,14 +69,14 @@ TEST(TermSignals, ACrashRestoresOnceThenEndsAsTheCrashWould) {
   Ended e = inchild([] { raise(SIGSEGV); });
   ASSERT_EQ(e.out.rfind(kRestore, 0), 0u) << e.out;
   EXPECT_EQ(count(e.out, kRestore), 1u) << e.out;
-#ifdef SANITIZED_BUILD
+#ifdef QUORVANE_SANITIZED
   EXPECT_NE(e.out.find("AddressSanitizer: SEGV"), std::string::npos) << e.out;  // passed on
 #else
   EXPECT_TRUE(WIFSIGNALED(e.status) && WTERMSIG(e.status) == SIGSEGV) << e.status;
 #endif
 }
 
-#ifdef SANITIZED_BUILD
+#ifdef QUORVANE_SANITIZED
 // Reports without a signal: the restore comes before the report's text.
 TEST(TermSignals, ASanitizerReportComesAfterTheRestore) {
   struct Case {

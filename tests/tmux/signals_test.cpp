@@ -11,13 +11,7 @@
 
 #include "tmux/journeys.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZED_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZED_BUILD 1
-#endif
-#endif
+#include "winlib/console/terminal/sanitized.h"
 
 namespace {
 
@@ -143,7 +137,7 @@ TEST(TmuxSignals, ACrashIsReportedOnTheRestoredScreen) {
   ASSERT_TRUE(startmain(t)) << t.screen();
   ASSERT_TRUE(t.signal(SIGSEGV));
   std::optional<int> status = t.waitexit();
-#ifdef SANITIZED_BUILD
+#ifdef QUORVANE_SANITIZED
   EXPECT_EQ(status, 1) << t.screen();
   // The report's end, on the user's screen (its head has scrolled away),
   // and the cursor after it: nothing put it back over the report.

@@ -5,13 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVANE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVANE_SANITIZED 1
-#endif
-#endif
+#include "winlib/console/terminal/sanitized.h"
 #ifdef QUORVANE_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
