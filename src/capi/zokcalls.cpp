@@ -18,16 +18,24 @@ using zokhost::top;
 
 namespace {
 
-template <typename Rec>
-void itemsin(const Rec* from, std::array<std::string, 16>& item, std::string& liveitem) {
-  for (int i = 0; i < 15; ++i) item[std::size_t(i) + 1] = fromp(from->item[i]);
-  liveitem = fromp(from->liveitem);
+// What both menu records hold, from the Pascal layout into the library's
+// record and back.
+template <typename CRec, typename Rec>
+void menuin(const CRec* from, Rec& to) {
+  for (int i = 0; i < 15; ++i) to.item[std::size_t(i) + 1] = fromp(from->item[i]);
+  to.liveitem = fromp(from->liveitem);
+  to.itemcount = from->itemcount, to.startpos = from->startpos, to.curntpos = from->curntpos;
+  to.hlattr = from->hlattr, to.flattr = from->flattr;
+  to.flon = from->flon != 0;
 }
 
-template <typename Rec>
-void itemsout(const std::array<std::string, 16>& item, const std::string& liveitem, Rec* to) {
-  for (int i = 0; i < 15; ++i) top(item[std::size_t(i) + 1], to->item[i]);
-  top(liveitem, to->liveitem);
+template <typename Rec, typename CRec>
+void menuout(const Rec& from, CRec* to) {
+  for (int i = 0; i < 15; ++i) top(from.item[std::size_t(i) + 1], to->item[i]);
+  top(from.liveitem, to->liveitem);
+  to->itemcount = from.itemcount, to->startpos = from.startpos, to->curntpos = from.curntpos;
+  to->hlattr = from.hlattr, to->flattr = from.flattr;
+  to->flon = from.flon;
 }
 
 }  // namespace
@@ -93,30 +101,22 @@ void zok_centerwin(int16_t row, const unsigned char* s) {
 void zok_makevmenu(zok_vmenurec* m) {
   zokcall([&] {
     vmenurec r;
-    itemsin(m, r.item, r.liveitem);
-    r.itemcount = m->itemcount, r.startpos = m->startpos, r.curntpos = m->curntpos;
-    r.hlattr = m->hlattr, r.flattr = m->flattr, r.noattr = m->noattr, r.bartype = m->bartype;
-    r.flon = m->flon != 0;
+    menuin(m, r);
+    r.noattr = m->noattr, r.bartype = m->bartype;
     makevmenu(r);
-    itemsout(r.item, r.liveitem, m);
-    m->itemcount = r.itemcount, m->startpos = r.startpos, m->curntpos = r.curntpos;
-    m->hlattr = r.hlattr, m->flattr = r.flattr, m->noattr = r.noattr, m->bartype = r.bartype;
-    m->flon = r.flon;
+    menuout(r, m);
+    m->noattr = r.noattr, m->bartype = r.bartype;
   });
 }
 
 void zok_makehmenu(zok_hmenurec* m) {
   zokcall([&] {
     hmenurec r;
-    itemsin(m, r.item, r.liveitem);
-    r.itemcount = m->itemcount, r.startpos = m->startpos, r.curntpos = m->curntpos;
-    r.hlattr = m->hlattr, r.flattr = m->flattr, r.spacing = m->spacing, r.menurow = m->menurow;
-    r.flon = m->flon != 0;
+    menuin(m, r);
+    r.spacing = m->spacing, r.menurow = m->menurow;
     makehmenu(r);
-    itemsout(r.item, r.liveitem, m);
-    m->itemcount = r.itemcount, m->startpos = r.startpos, m->curntpos = r.curntpos;
-    m->hlattr = r.hlattr, m->flattr = r.flattr, m->spacing = r.spacing, m->menurow = r.menurow;
-    m->flon = r.flon;
+    menuout(r, m);
+    m->spacing = r.spacing, m->menurow = r.menurow;
   });
 }
 
