@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "mdfixture.h"
+#include "support/buildtree.h"
 #include "menudesign/menudesign.h"
 #include "menudesign/menuprogs.h"
 #include "programs.h"
@@ -18,13 +19,6 @@
 namespace {
 
 bool havefpc() { return std::system("command -v fpc >/dev/null 2>&1") == 0; }
-
-// The fpc options for the library's unit in the build tree, beside the
-// tool's binary.
-std::string zokcfg() {
-  const char* bin = std::getenv("QUORVANE_BIN");
-  return bin ? std::filesystem::path(bin).parent_path().string() + "/pascal/zok.cfg" : "";
-}
 
 struct Compiled {
   bool ok = false;

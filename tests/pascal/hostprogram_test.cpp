@@ -161,11 +161,14 @@ TEST(HostProgram, EveryWayOutLeavesTheTerminalAsItWas) {
     TmuxSession t(run(dir, name));
     ASSERT_TRUE(t.start());
     ASSERT_TRUE(t.waitfor("Ending")) << t.screen();
-    if (e.signal) ASSERT_TRUE(t.signal(e.signal));
+    if (e.signal) {
+      ASSERT_TRUE(t.signal(e.signal));
+    }
     if (!e.key.empty()) t.keys(e.key);
     EXPECT_EQ(t.waitexit(), e.status) << t.screen() << t.stderrtext();
-    if (!e.message.empty())
+    if (!e.message.empty()) {
       EXPECT_NE((t.screen() + t.stderrtext()).find(e.message), std::string::npos) << t.screen() << t.stderrtext();
+    }
     expectsane(t);
   }
 }

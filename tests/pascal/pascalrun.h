@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "support/buildtree.h"
 #include "tmux/journeys.h"
 #include "winlib/console/backend.h"
 
@@ -21,15 +22,8 @@ namespace pascalrun {
 
 using journeys::Grid;
 
-// The build tree is where the tool's binary is: the unit and its fpc
-// options in pascal/, the frame viewer in tests/.
-inline std::string buildtree() {
-  const char* b = std::getenv("QUORVANE_BIN");
-  std::string s = b ? b : "";
-  std::size_t slash = s.rfind('/');
-  return slash == std::string::npos ? "." : s.substr(0, slash);
-}
-inline std::string zokcfg() { return buildtree() + "/pascal/zok.cfg"; }
+using ::buildtree;
+using ::zokcfg;
 inline std::string showframe() { return buildtree() + "/tests/showframe"; }
 
 // fpc, the unit and the frame viewer are all there.

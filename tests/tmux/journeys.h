@@ -240,6 +240,26 @@ inline bool startmain(TmuxSession& t) {
   return t.waitfor(kMenuHint);
 }
 
+// From the menu bar on Windows: Enter drops the pull-down on Edit Window
+// Parameters, Enter again opens the window form on its first field.
+inline bool openwindowform(TmuxSession& t) {
+  t.keys("Enter");
+  if (!t.waitfor("Edit Window Parameters")) return false;
+  t.keys("Enter");
+  return t.waitfor("Screen background color:");
+}
+
+// Overtype the window form's fields 1 to 14 with a small valid window:
+// background 1, 10 rows and 30 columns from row 5, column 10, grey on blue
+// in a single frame, no shadow, no zoom.
+inline void typesmallwindow(TmuxSession& t) {
+  for (const char* v : {"1", "5", "10", "10", "30", "7", "1", "7", "1", "1", "0", "0", "0", "0"}) {
+    t.keys("DC DC DC");
+    t.text(v);
+    t.keys("Enter");
+  }
+}
+
 // Type one value per field, each followed by Enter; "" just passes the
 // field. A value that fills its field moves on by itself, so it must not
 // be given here for a field as wide as it.

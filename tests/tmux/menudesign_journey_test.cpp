@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/buildtree.h"
 #include "tmux/journeys.h"
 
 namespace {
@@ -155,22 +156,13 @@ std::vector<std::string> basicprogram() {
           ""};
 }
 
-// The fpc options for the library's unit in the build tree, beside the tool.
-std::string zokcfg() {
-  const char* bin = std::getenv("QUORVANE_BIN");
-  return bin ? std::filesystem::path(bin).parent_path().string() + "/pascal/zok.cfg" : "";
-}
-
 TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   NEED_TMUX();
   TmuxSession t;
   ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
 
   // A valid window first.
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
+  ASSERT_TRUE(openwindowform(t)) << t.screen();
   fill(t, examplewindow());
   t.keys("Escape");
   ASSERT_TRUE(t.waitgone("Screen background color:")) << t.screen();

@@ -81,13 +81,8 @@ TEST(TmuxSignals, FileSizeLimitIsADiskWriteErrorWithTheFileRolledBack) {
   ASSERT_GT(earlier.size(), 2048u);
   writefile(t.dir() + "/windows.txt", earlier);
   ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
-  t.keys("Enter Enter");
-  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
-  for (const char* v : {"1", "5", "10", "10", "30", "7", "1", "7", "1", "1", "0", "0", "0", "0"}) {
-    t.keys("DC DC DC");
-    t.text(v);
-    t.keys("Enter");
-  }
+  ASSERT_TRUE(openwindowform(t)) << t.screen();
+  typesmallwindow(t);
   t.keys("Escape");
   ASSERT_TRUE(t.waitgone("Screen background color:")) << t.screen();
   t.keys("Down Enter");  // Save
@@ -109,8 +104,7 @@ TEST(TmuxSignals, CtrlCIsAKeyInAFieldAndNothingOnTheBar) {
   settle(0.5);
   EXPECT_TRUE(t.running());
   EXPECT_EQ(t.screen(), before);
-  t.keys("Enter Enter");
-  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
+  ASSERT_TRUE(openwindowform(t)) << t.screen();
   ASSERT_TRUE(waitcursor(t, 31, 6)) << cursorat(t);
   t.keys("C-c");
   ASSERT_TRUE(waituntil(t, [](const Grid& g) { return cells(g, 6, 31, 1) == "♥"; })) << t.screen();

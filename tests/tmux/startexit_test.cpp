@@ -7,28 +7,23 @@
 #include <fstream>
 #include <thread>
 
-#include "tmux/tmuxsession.h"
+#include "tmux/journeys.h"
+#include "winlib/console/terminal/sanitized.h"
 
 namespace {
 
-const char* kStatus = "Use arrow keys to change selection - Return to select";
+using journeys::openwindowform;
+using journeys::typesmallwindow;
+
+const char* kStatus = journeys::kMenuHint;
 
 // A crash ends the program with its signal; in the sanitizer build the
 // sanitizer reports it after the restore and exits with 1.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kCrashStatus = 1;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef QUORVANE_SANITIZED
 constexpr int kCrashStatus = 1;
 #else
 constexpr int kCrashStatus = 128 + SIGSEGV;
 #endif
-#else
-constexpr int kCrashStatus = 128 + SIGSEGV;
-#endif
-
-#define NEED_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux or QUORVANE_BIN missing"
 
 double since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -164,15 +159,8 @@ TEST(Tmux, RuntimeErrorRestoresTheTerminalThenReports) {
   // windows.txt as a directory: appending the statements is refused.
   runshell("mkdir " + shellquote(t.dir() + "/windows.txt"));
   ASSERT_TRUE(t.waitfor(kStatus)) << t.screen();
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
-  t.keys("Enter");  // the first live item
-  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
-  for (const char* v : {"1", "5", "10", "10", "30", "7", "1", "7", "1", "1", "0", "0", "0", "0"}) {
-    t.keys("DC DC DC");
-    t.text(v);
-    t.keys("Enter");
-  }
+  ASSERT_TRUE(openwindowform(t)) << t.screen();
+  typesmallwindow(t);
   t.keys("Escape");
   ASSERT_TRUE(t.waitgone("Screen background color:")) << t.screen();
   t.keys("Down Enter");  // Save, live now

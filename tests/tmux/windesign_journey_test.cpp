@@ -22,10 +22,7 @@ TEST(TmuxWinDesign, TypeTheWindowGetHelpViewItSaveBasicThenPascal) {
   NEED_TMUX();
   TmuxSession t;
   ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
+  ASSERT_TRUE(openwindowform(t)) << t.screen();
   ASSERT_TRUE(waitcursor(t, 31, 6)) << cursorat(t);  // the first field, under edit
   Grid g = grid(t);
   EXPECT_NE(t.row(25).find(kFormHint), std::string::npos) << t.screen();
@@ -149,10 +146,7 @@ TEST(TmuxWinDesign, FreshFormFailsItsCheckRecheckThenLeaveWithViewInactive) {
   NEED_TMUX();
   TmuxSession t;
   ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
-  t.keys("Enter");
-  ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
+  ASSERT_TRUE(openwindowform(t)) << t.screen();
   t.keys("Escape");
   ASSERT_TRUE(t.waitfor("Recheck data at this time [Y / N]?")) << t.screen();
   Grid g = grid(t);
