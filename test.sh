@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Build everything and run every test: the normal build, then the build
+# Build everything and run every test: the normal build with warnings as
+# errors (the dev preset), then the build
 # with AddressSanitizer and UndefinedBehaviorSanitizer (with a short random
 # run of the whole program), then a minute of libFuzzer where clang is.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
-for preset in default debug; do
+for preset in dev debug; do
   echo "== $preset build" >&2
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

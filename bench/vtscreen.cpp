@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "winlib/console/terminal/cp437.h"
+#include "base/cp437.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "winlib/console/keynames.h"
-#include "winlib/console/terminal/cp437.h"
-#include "winlib/console/terminal/keydecoder.h"
+#include "support/headless/keynames.h"
+#include "base/cp437.h"
+#include "terminal/keydecoder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 // A key, or nullopt for an Idle spell.
 using Event = std::optional<Key>;

@@ -5,8 +5,8 @@
 
 #include "capi/zokapi.h"
 #include "capi/zokhost.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
 #include "winlib/hmenu.h"
 #include "winlib/screen.h"
 #include "winlib/vmenu.h"

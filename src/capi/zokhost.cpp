@@ -8,9 +8,10 @@
 #include <memory>
 #include <termios.h>
 
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
-#include "winlib/console/terminal/cursesbackend.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
+#include "terminal/terminal.h"
+#include "winlib/windows.h"
 #include "winlib/winlibstate.h"
 
 uint8_t zok_wintop = 0;
@@ -35,7 +36,7 @@ struct EarlyModes {
 };
 EarlyModes early;
 
-std::unique_ptr<CursesBackend> terminal;
+std::unique_ptr<Backend> terminal;
 bool started = false;
 void (*hosthalt)(int32_t) = nullptr;
 
@@ -70,7 +71,7 @@ void start(void (*halt)(int32_t)) {
   host.interruptkey = true;
   host.original = early.ok ? &early.modes : nullptr;
   std::string error;
-  terminal = CursesBackend::open(error, host);
+  terminal = openterminal(error, host);
   if (!terminal) {
     std::fprintf(stderr, "ZOK: %s\n", error.c_str());
     halthost(1);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "capi/zokapi.h"
-#include "winlib/console/backend.h"
-#include "winlib/console/runtime.h"
+#include "base/backend.h"
+#include "console/runtime.h"
 
 namespace zokhost {
 

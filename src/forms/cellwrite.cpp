@@ -1,7 +1,7 @@
 #include "forms/cellwrite.h"
 
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/console.h"
+#include "console/crt.h"
 #include "winlib/screen.h"
 
 void writecell(byte c) {
@@ -11,14 +11,15 @@ void writecell(byte c) {
   }
   // Let Write put a blank there and move the cursor exactly as for any
   // character (wrap, scroll), then put the glyph into that cell.
-  int row = con.pc.cursorrow, col = con.pc.cursorcol;
-  bool scrolls = row == con.wy2 - 1 && col == con.wx2 - 1;
+  int row = cursorrow(), col = cursorcol();
+  TextWindow w = textwindow();
+  bool scrolls = row == w.y2 - 1 && col == w.x2 - 1;
   Write(' ');
   if (scrolls) {
-    if (row == con.wy1 - 1) return;  // a one-line window: the cell was blanked
+    if (row == w.y1 - 1) return;  // a one-line window: the cell was blanked
     --row;                           // the window moved up a line
   }
-  putcell(celloffset(row + 1, col + 1), c, con.TextAttr);
+  putcell(celloffset(row + 1, col + 1), c, textattr());
 }
 
 void writecells(const std::string& s) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 // Like the console's Write of one character, at the cursor in TextAttr with
 // the cursor moving on, except that the codes Write acts on (7 bell, 8 back,

@@ -7,8 +7,8 @@
 #include "forms/cellwrite.h"
 #include "forms/formsstate.h"
 #include "forms/numconv.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/console.h"
+#include "console/crt.h"
 #include "winlib/screen.h"
 
 namespace {
@@ -21,10 +21,10 @@ enum : byte { kLeft = 75, kRight = 77, kIns = 82, kDel = 83, kCtrlLeft = 115, kC
 // underline (6..7).
 void setinsertmode(bool on) {
   fm.insertmode = on;
-  Regs r;
-  r.ax = 0x0100;
-  r.cx = on ? 0x0407 : 0x0607;
-  con.pc.int10(r);
+  if (on)
+    setcursorshape(4, 7);
+  else
+    setcursorshape(6, 7);
 }
 
 bool isnumber(char type) { return type == 'I' || type == 'R'; }
@@ -215,14 +215,14 @@ void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, in
   ln.cells = startcells(value, type, ln.width, decimals);
   int code;
   for (;;) {
-    con.TextAttr = editattr;
+    settextattr(editattr);
     ln.show();
     code = editkeys(ln);
     if (takevalue(ln, value, type, decimals)) break;
     beep();  // the text stays for mending, the cursor on the fault
   }
   GotoXY(ln.x0, ln.y0);
-  con.TextAttr = normattr;
+  settextattr(normattr);
   writecells(shown(value, type, ln.width, decimals));
   GotoXY(ln.x0, ln.y0);
   exitcode = int16(code);

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/real48.h"
-#include "winlib/console/types.h"
+#include "console/real48.h"
+#include "base/types.h"
 
 // The value of one field; editfield uses the member of its field type.
 struct editvalue {

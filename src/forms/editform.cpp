@@ -5,9 +5,9 @@
 #include "forms/cellwrite.h"
 #include "forms/editfield.h"
 #include "forms/fieldspec.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
-#include "winlib/console/real48.h"
+#include "console/console.h"
+#include "console/crt.h"
+#include "console/real48.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void editform(byte* datarec, std::size_t recsize, const fielddesc* fieldlist, in
   for (int k = 0; k < n; ++k) fields.push_back(parsefield(fieldlist[k], recsize));
   auto field = [&](int f) -> const fieldspec& { return fields[std::size_t(f - 1)]; };
 
-  con.TextAttr = normattr;
+  settextattr(normattr);
   for (int f = 1; f <= n; ++f)
     if (field(f).type != 'D') drawfield(field(f), datarec, recsize);
   if (formmode == 'D' || formmode == 'M') return;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 // An 11-character field descriptor: type, offset (3), column (2), row (2),
 // width (2), decimals (1).

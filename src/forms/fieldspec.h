@@ -4,7 +4,7 @@
 #include <string>
 
 #include "forms/editform.h"
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 struct fieldspec {
   char type = 'D';       // 'B' 'C' 'D' 'I' 'M' 'R' 'S'

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "winlib/console/real48.h"
+#include "console/real48.h"
 
 struct intconv {
   bool ok = false;

@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 std::string fillstr(byte n, char c);

@@ -2,7 +2,7 @@
 // beside them, in window coordinates.
 #pragma once
 #include "forms/editform.h"
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 constexpr int16 kMenuFieldCount = 27;
 extern const fielddesc menufields[kMenuFieldCount];

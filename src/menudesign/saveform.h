@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "forms/editform.h"
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 struct savelabel {
   int16 row;

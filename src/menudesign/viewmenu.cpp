@@ -15,7 +15,7 @@
 #include "shared/sharedstate.h"
 #include "windesign/winparams.h"
 #include "windesign/winpreview.h"
-#include "winlib/console/crt.h"
+#include "console/crt.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 // Little-endian 16-bit integer at 1-based offset `off` of `n` bytes; 0
 // when it would reach outside them.

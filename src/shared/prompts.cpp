@@ -1,7 +1,7 @@
 #include "shared/prompts.h"
 
 #include "shared/sharedstate.h"
-#include "winlib/console/crt.h"
+#include "console/crt.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 extern const char* const errmsg[15];  // messages 1..14; [0] unused
 

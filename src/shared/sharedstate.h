@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/textfile.h"
+#include "console/textfile.h"
 #include "winlib/hmenu.h"
 #include "winlib/vmenu.h"
 

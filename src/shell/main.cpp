@@ -9,9 +9,9 @@
 
 #include "shell/program.h"
 #include "shell/usage.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/terminal/cursesbackend.h"
-#include "winlib/winlibstate.h"
+#include "console/console.h"
+#include "terminal/terminal.h"
+#include "winlib/windows.h"
 
 int main(int argc, char** argv) {
   // --help and --version answer on standard output, terminal or not.
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string error;
-  std::unique_ptr<CursesBackend> term = CursesBackend::open(error);
+  std::unique_ptr<Backend> term = openterminal(error);
   if (!term) {
     std::fprintf(stderr, "quorvane: %s\n", error.c_str());
     return 1;

@@ -2,7 +2,7 @@
 
 #include "shell/mainmenu.h"
 #include "shell/startup.h"
-#include "winlib/console/crt.h"
+#include "console/crt.h"
 #include "winlib/screen.h"
 
 int runprogram() {

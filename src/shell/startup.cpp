@@ -2,18 +2,17 @@
 
 #include "menudesign/menuparams.h"
 #include "shared/sharedstate.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
-#include "winlib/console/runtime.h"
+#include "console/console.h"
+#include "console/crt.h"
+#include "console/runtime.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
-#include "winlib/winlibstate.h"
 #include "windesign/winparams.h"
 
 namespace {
 
 // The attribute the screen had when the program started.
-int16 startattr() { return wl.winstack[0].textattr; }
+int16 startattr() { return screenattr(); }
 
 const char* adaptername(int16 t) {
   static const char* const names[] = {"MONO", "CGA", "EGA", "MCGA", "VGA"};
@@ -31,7 +30,7 @@ void showsplash() {
   sh.inactattr = attr(0, 1);
   int16 t = adaptertype();
   if (t == 0) sh.inactattr = attr(0, 0);
-  centerwin(5, std::string(adaptername(t)) + " monitor in video mode " + std::to_string(con.LastMode));
+  centerwin(5, std::string(adaptername(t)) + " monitor in video mode " + std::to_string(lastmode()));
   centerwin(7, "Pop-up windows and pick-list menus,");
   centerwin(8, "designed on screen, written as code.");
 }

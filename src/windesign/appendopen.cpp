@@ -1,6 +1,6 @@
 #include "windesign/appendopen.h"
 
-#include "winlib/console/runtime.h"
+#include "console/runtime.h"
 
 void openappend(TextFile& f, const std::string& name) {
   Assign(f, name);

@@ -3,6 +3,6 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/textfile.h"
+#include "console/textfile.h"
 
 void openappend(TextFile& f, const std::string& name);

@@ -3,6 +3,6 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 std::string istr(int16 n);

@@ -2,7 +2,7 @@
 // labels drawn beside them, in window coordinates.
 #pragma once
 #include "forms/editform.h"
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 constexpr int16 kWinFieldCount = 32;
 extern const fielddesc winfields[kWinFieldCount];

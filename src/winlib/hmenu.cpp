@@ -14,7 +14,7 @@
 //   item 1, before the first is the last.
 #include "winlib/hmenu.h"
 
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
 #include "winlib/menuitems.h"
 #include "winlib/screen.h"
 #include "winlib/winlibstate.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 #include "winlib/winrec.h"
 
 constexpr int kMaxMenuItems = 15;

@@ -1,7 +1,7 @@
 #include "winlib/screen.h"
 
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
 
 int16 attr(int16 fore, int16 back) {
   int16 a = int16((back & 7) * 16 + (fore & 15));

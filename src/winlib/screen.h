@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 int16 attr(int16 fore, int16 back);
 void writeat(int16 row, int16 col, const std::string& s, int16 a);

@@ -13,7 +13,7 @@
 //   it started from.
 #include "winlib/vmenu.h"
 
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
 #include "winlib/menuitems.h"
 #include "winlib/screen.h"
 #include "winlib/winlibstate.h"

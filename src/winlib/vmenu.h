@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 struct vmenurec {
   std::array<std::string, 16> item;  // item[1] .. item[15]; item[0] unused

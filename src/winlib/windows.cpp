@@ -1,8 +1,8 @@
 #include "winlib/windows.h"
 
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
-#include "winlib/console/runtime.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
+#include "console/runtime.h"
 #include "winlib/screen.h"
 #include "winlib/winlibstate.h"
 

@@ -2,7 +2,12 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/types.h"
+#include "base/types.h"
+
+// The library's start-up: after consoleinit, before the program runs.
+void libinit();
+// The whole screen's text attribute as the library found it at start.
+int16 screenattr();
 
 void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,
              int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoom);

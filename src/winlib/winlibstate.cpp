@@ -1,9 +1,12 @@
 #include "winlib/winlibstate.h"
+#include "winlib/windows.h"
 
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
 
 WinLib wl;
+
+int16 screenattr() { return wl.winstack[0].textattr; }
 
 void libinit() {
   wl.wintop = 0;

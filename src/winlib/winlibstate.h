@@ -16,6 +16,3 @@ struct WinLib {
 };
 
 extern WinLib wl;
-
-// The library's start-up: after consoleinit, before the program runs.
-void libinit();

@@ -1,6 +1,6 @@
 // One entry of the window stack.
 #pragma once
-#include "winlib/console/types.h"
+#include "base/types.h"
 
 struct winrec {
   int16 row, rows, col, cols;

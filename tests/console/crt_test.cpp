@@ -4,9 +4,9 @@
 #include <clocale>
 
 #include "support/fresh.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
-#include "winlib/console/runtime.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
+#include "console/runtime.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "support/fresh.h"
 #include "support/scratchdir.h"
-#include "winlib/console/localetext.h"
-#include "winlib/console/runtime.h"
-#include "winlib/console/textfile.h"
+#include "console/localetext.h"
+#include "console/runtime.h"
+#include "console/textfile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "winlib/console/crt.h"
-#include "winlib/console/real48.h"
+#include "console/crt.h"
+#include "console/real48.h"
 
 namespace {
 

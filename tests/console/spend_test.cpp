@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/fresh.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
 #include "winlib/windows.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "support/fresh.h"
-#include "winlib/console/textfile.h"
+#include "console/textfile.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "forms/formfixture.h"
 #include "forms/formsstate.h"
-#include "winlib/console/real48.h"
+#include "console/real48.h"
 #include "winlib/screen.h"
 
 namespace {

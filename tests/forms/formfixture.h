@@ -10,8 +10,8 @@
 
 #include "forms/editform.h"
 #include "support/fresh.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
 
 constexpr byte kEditAttr = 0x70;  // black on light grey
 constexpr byte kNormAttr = 0x17;  // light grey on blue

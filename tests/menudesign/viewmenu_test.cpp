@@ -9,7 +9,7 @@
 
 #include "mdfixture.h"
 #include "menudesign/menudesign.h"
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "support/buildtree.h"
 #include "tmux/journeys.h"
-#include "winlib/console/backend.h"
+#include "base/backend.h"
 
 namespace pascalrun {
 

@@ -3,7 +3,7 @@
 
 #include "shared/sharedstate.h"
 #include "support/full/freshall.h"
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
 #include "winlib/screen.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "support/fresh.h"
 
 #include "forms/formsstate.h"
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
+#include "winlib/windows.h"
 #include "winlib/winlibstate.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "winlib/console/backend.h"
-#include "winlib/console/terminal/headless.h"
+#include "base/backend.h"
+#include "support/headless/headless.h"
 
 struct Fresh {
   HeadlessBackend hb;

@@ -1,5 +1,5 @@
 // Attribute bytes onto terminal colours, and a monochrome adapter's looks.
-#include "winlib/console/terminal/cellstyle.h"
+#include "terminal/cellstyle.h"
 
 #include <gtest/gtest.h>
 

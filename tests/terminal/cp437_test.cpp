@@ -1,5 +1,5 @@
 // The code page 437 glyph table, its plain stand-ins and the way back.
-#include "winlib/console/terminal/cp437.h"
+#include "base/cp437.h"
 
 #include <gtest/gtest.h>
 

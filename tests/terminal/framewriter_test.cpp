@@ -2,7 +2,7 @@
 // (256 colours, back-colour erase, auto margins that can be switched off)
 // and linux (8 colours, no alternate screen), plus variants of them.
 #define NCURSES_NOMACROS 1
-#include "winlib/console/terminal/framewriter.h"
+#include "terminal/framewriter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "winlib/console/terminal/smallnotice.h"
+#include "terminal/smallnotice.h"
 
 namespace {
 

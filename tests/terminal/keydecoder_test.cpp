@@ -1,12 +1,12 @@
 // Terminal bytes to DOS key pairs, as real terminals send them.
-#include "winlib/console/terminal/keydecoder.h"
+#include "terminal/keydecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "winlib/console/keynames.h"
+#include "support/headless/keynames.h"
 
 namespace {
 

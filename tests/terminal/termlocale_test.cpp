@@ -1,5 +1,5 @@
 // The locale choice made before curses starts.
-#include "winlib/console/terminal/termlocale.h"
+#include "terminal/termlocale.h"
 
 #include <gtest/gtest.h>
 

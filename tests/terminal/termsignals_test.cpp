@@ -9,9 +9,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "winlib/console/terminal/termsignals.h"
+#include "terminal/termsignals.h"
 
-#include "winlib/console/terminal/sanitized.h"
+#include "terminal/sanitized.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "tmux/journeys.h"
 
-#include "winlib/console/terminal/sanitized.h"
+#include "terminal/sanitized.h"
 
 namespace {
 

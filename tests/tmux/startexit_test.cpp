@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "tmux/journeys.h"
-#include "winlib/console/terminal/sanitized.h"
+#include "terminal/sanitized.h"
 
 namespace {
 

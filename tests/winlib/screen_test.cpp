@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fresh.h"
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
 #include "winlib/screen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/fresh.h"
-#include "winlib/console/consolestate.h"
+#include "console/consolestate.h"
 #include "winlib/screen.h"
 #include "winlib/vmenu.h"
 #include "winlib/windows.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/fresh.h"
-#include "winlib/console/consolestate.h"
-#include "winlib/console/crt.h"
+#include "console/consolestate.h"
+#include "console/crt.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 #include "winlib/winlibstate.h"

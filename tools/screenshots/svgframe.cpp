@@ -4,8 +4,8 @@
 #include <map>
 
 #include "boxlines.h"
-#include "winlib/console/terminal/cellstyle.h"
-#include "winlib/console/terminal/cp437.h"
+#include "terminal/cellstyle.h"
+#include "base/cp437.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "winlib/console/backend.h"
+#include "base/backend.h"
 
 // The picture of `f`, 720 x 400 pixels (a 9 x 16 cell, as a VGA shows
 // text), with `title` as its accessible name.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "winlib/console/terminal/cursesbackend.h"
+#include "terminal/cursesbackend.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,0 +1,41 @@
+// Program-wide state of the console runtime, in one place.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/backend.h"
+#include "console/console.h"
+#include "console/machine.h"
+
+struct Console {
+  Machine pc;
+  Backend* backend = nullptr;
+
+  byte TextAttr = 7;   // attribute of console output and ClrScr
+  word LastMode = 3;   // video mode at start
+  int wx1 = 1, wy1 = 1, wx2 = 80, wy2 = 25;  // text window, absolute corners
+
+  int pendingscan = -1;  // ReadKey's second half of an extended key
+  int ioresult = 0;
+  std::vector<std::string> args;  // args[0] is the program name
+  std::size_t heapused = 0;
+
+  std::int64_t idleuntil_us = 0;  // when the busy work charged so far should end
+  std::uint64_t polls = 0;      // KeyPressed calls, for tests
+  Frame shown;                  // last frame handed to the backend
+  unsigned long shownwrites = 0;  // screen writes when it was built
+  word shownshape = 0;            // cursor shape when it was built
+  bool anyshown = false;
+};
+
+extern Console con;
+
+
+// Hand the current screen to the backend if it differs from the last one.
+void present();
+// Charge `us` microseconds of busy work (a poll, a counting loop); the wait
+// is paid in slices so the screen is shown and keys gathered meanwhile.
+void spend(std::int64_t us);
+// Build the frame the display shows now.
+Frame currentframe();

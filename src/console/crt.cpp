@@ -1,0 +1,205 @@
+#include "console/crt.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "console/consolestate.h"
+
+namespace {
+
+long celloff(int row, int col) {  // 0-based row and column
+  return (long(row) * con.pc.bios[0x4A] + col) * 2;
+}
+
+void putch(int row, int col, byte c) {
+  word seg = con.pc.screenseg();
+  con.pc.poke(seg, celloff(row, col), c);
+  con.pc.poke(seg, celloff(row, col) + 1, con.TextAttr);
+}
+
+void copyline(int from, int to) {  // 0-based rows, inside the text window
+  word seg = con.pc.screenseg();
+  for (int c = con.wx1 - 1; c < con.wx2; ++c)
+    for (int b = 0; b < 2; ++b) con.pc.poke(seg, celloff(to, c) + b, con.pc.peek(seg, celloff(from, c) + b));
+}
+
+void blankline(int row) {
+  for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(row, c, ' ');
+}
+
+// Scroll the text window's lines from `top` (0-based) down to its bottom
+// up one line, blanking the last.
+void scrollup(int top) {
+  for (int r = top; r < con.wy2 - 1; ++r) copyline(r + 1, r);
+  blankline(con.wy2 - 1);
+}
+void scrollup() { scrollup(con.wy1 - 1); }
+
+void linefeed() {
+  if (con.pc.cursorrow + 1 >= con.wy2) {
+    scrollup();
+    con.pc.cursorrow = con.wy2 - 1;
+  } else {
+    ++con.pc.cursorrow;
+  }
+}
+
+void outch(byte c) {
+  auto& pc = con.pc;
+  switch (c) {
+    case 7:
+      con.backend->bell();
+      return;
+    case 8:
+      if (pc.cursorcol > con.wx1 - 1) --pc.cursorcol;
+      return;
+    case 10:
+      linefeed();
+      return;
+    case 13:
+      pc.cursorcol = con.wx1 - 1;
+      return;
+    default:
+      putch(pc.cursorrow, pc.cursorcol, c);
+      if (++pc.cursorcol > con.wx2 - 1) {
+        pc.cursorcol = con.wx1 - 1;
+        linefeed();
+      }
+  }
+}
+
+// Gather keys that have arrived, without waiting.
+void pumpkeys() {
+  std::vector<Key> got;
+  con.backend->wait(0, got);
+  for (const Key& k : got) con.pc.keys.push_back(k);
+}
+
+}  // namespace
+
+void Window(int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || x1 > x2 || x2 > 80 || y1 < 1 || y1 > y2 || y2 > 25) return;
+  con.wx1 = x1, con.wy1 = y1, con.wx2 = x2, con.wy2 = y2;
+  GotoXY(1, 1);
+}
+
+void ClrScr() {
+  for (int r = con.wy1 - 1; r < con.wy2; ++r)
+    for (int c = con.wx1 - 1; c < con.wx2; ++c) putch(r, c, ' ');
+  GotoXY(1, 1);
+}
+
+void DelLine() { scrollup(con.pc.cursorrow); }
+
+void InsLine() {
+  for (int r = con.wy2 - 1; r > con.pc.cursorrow; --r) copyline(r - 1, r);
+  blankline(con.pc.cursorrow);
+}
+
+void ClrEol() {
+  for (int c = con.pc.cursorcol; c < con.wx2; ++c) putch(con.pc.cursorrow, c, ' ');
+}
+
+void GotoXY(int x, int y) {
+  if (x < 1 || y < 1 || x > con.wx2 - con.wx1 + 1 || y > con.wy2 - con.wy1 + 1) return;
+  con.pc.cursorcol = con.wx1 - 2 + x;
+  con.pc.cursorrow = con.wy1 - 2 + y;
+}
+
+int WhereX() { return con.pc.cursorcol - con.wx1 + 2; }
+int WhereY() { return con.pc.cursorrow - con.wy1 + 2; }
+
+void Write(char c) { outch(byte(c)); }
+void Write(const std::string& s) {
+  for (char c : s) outch(byte(c));
+}
+
+std::string intstr(long v, int width) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*ld", width < 0 ? 0 : (width > 60 ? 60 : width), v);
+  return buf;
+}
+
+namespace {
+
+// Locale-independent formatting: the decimal point is always '.'.
+std::string tochars(double v, std::chars_format fmt, int precision) {
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
+  return r.ec == std::errc{} ? std::string(buf, r.ptr) : std::string("?");
+}
+
+std::string padleft(const std::string& s, int width) {
+  return int(s.size()) < width ? std::string(std::size_t(width) - s.size(), ' ') + s : s;
+}
+
+}  // namespace
+
+std::string realstr(double v, int width, int decimals) {
+  int w = width < 0 ? 0 : (width > 255 ? 255 : width);
+  if (std::isnan(v) || std::isinf(v)) return padleft(std::isnan(v) ? "Nan" : (v > 0 ? "+Inf" : "-Inf"), w);
+  if (decimals >= 0) return padleft(tochars(v, std::chars_format::fixed, decimals > 60 ? 60 : decimals), w);
+  // Scientific, as the runtime writes a real without decimals: a blank or
+  // minus, one digit, the point, the mantissa, E, the sign and the exponent.
+  int fraction = w < 8 ? 1 : (w - 7 > 10 ? 10 : w - 7);
+  std::string t = tochars(v, std::chars_format::scientific, fraction);
+  auto e = t.find('e');
+  if (e == std::string::npos) return padleft(t, w);
+  std::string mant = t.substr(0, e);
+  int exv = std::stoi(t.substr(e + 1));
+  char exs[16];
+  std::snprintf(exs, sizeof exs, "E%c%02d", exv < 0 ? '-' : '+', exv < 0 ? -exv : exv);
+  return padleft((v < 0 ? "" : " ") + mant + exs, w);
+}
+
+void WriteInt(long v, int width) { Write(intstr(v, width)); }
+void WriteReal(double v, int width, int decimals) { Write(realstr(v, width, decimals)); }
+
+bool KeyPressed() {
+  ++con.polls;
+  present();
+  if (con.pendingscan >= 0 || !con.pc.keys.empty()) return true;
+  pumpkeys();
+  if (!con.pc.keys.empty()) return true;
+  spend(kPollCostUs);
+  return !con.pc.keys.empty();
+}
+
+char ReadKey() {
+  if (con.pendingscan >= 0) {
+    char c = char(con.pendingscan);
+    con.pendingscan = -1;
+    return c;
+  }
+  while (con.pc.keys.empty()) {
+    present();
+    std::vector<Key> got;
+    con.backend->wait(-1, got);
+    for (const Key& k : got) con.pc.keys.push_back(k);
+  }
+  Key k = con.pc.keys.front();
+  con.pc.keys.pop_front();
+  if (k.ch == 0) con.pendingscan = k.scan;
+  return char(k.ch);
+}
+
+char dosreadchar() { return ReadKey(); }
+
+void Delay(int ms) {
+  if (ms <= 0) return;
+  present();
+  std::int64_t left = std::int64_t(ms) * 1000;
+  // The backend returns early when keys arrive; keep waiting until the time is up.
+  std::int64_t end = con.backend->nowus() + left;
+  while (left > 0) {
+    std::vector<Key> got;
+    con.backend->wait(left, got);
+    for (const Key& k : got) con.pc.keys.push_back(k);
+    if (got.empty()) break;  // the whole remaining time went by
+    left = end - con.backend->nowus();
+  }
+}
+
+void Sound(int hz) { con.backend->sound(hz); }
+void NoSound() { con.backend->nosound(); }

@@ -1,0 +1,125 @@
+#include "console/textfile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/consolestate.h"
+#include "console/localetext.h"
+#include "console/runtime.h"
+
+namespace {
+
+// The folder part of a path exists (a name without one is in the current
+// folder, which does).
+bool folderexists(const std::string& osname) {
+  std::size_t slash = osname.rfind('/');
+  if (slash == std::string::npos) return true;
+  struct stat st {};
+  std::string folder = slash == 0 ? "/" : osname.substr(0, slash);
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// DOS error number for a failed open or write. A missing file is 2, "File
+// not found", only when its folder is there; else, as DOS says, 3, "Path
+// not found".
+int doserror(int err, bool writing, const std::string& osname = "") {
+  switch (err) {
+    case ENOENT: return folderexists(osname) ? 2 : 3;
+    case ENOTDIR: return 3;
+    case EMFILE: case ENFILE: return 4;
+    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: case ENXIO: return 5;
+    case ENAMETOOLONG: return 3;
+    default: return writing ? 101 : 5;
+  }
+}
+
+// Undo a partial append so the file holds exactly what it held before.
+[[noreturn]] void writefailed(TextFile& f, int err) {
+  if (f.fd >= 0) {
+    if (ftruncate(f.fd, f.startsize) != 0) { /* nothing more can be done */ }
+    ::close(f.fd);
+    f.fd = -1;
+  }
+  f.pending.clear();
+  RunError(err == ENOSPC || err == EDQUOT || err == EIO || err == EFBIG ? 101 : doserror(err, true), f.name);
+}
+
+void flush(TextFile& f) {
+  std::size_t done = 0;
+  while (done < f.pending.size()) {
+    ssize_t n = ::write(f.fd, f.pending.data() + done, f.pending.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      writefailed(f, errno);
+    }
+    done += std::size_t(n);
+  }
+  f.pending.clear();
+}
+
+void openfile(TextFile& f, int flags, bool quietmissing) {
+  if (f.fd >= 0) { ::close(f.fd); f.fd = -1; }
+  if (f.name.empty()) RunError(102, f.name);
+  // Non-blocking, so a FIFO in the file's place cannot hang the program;
+  // regular files go back to blocking writes below.
+  // The name as the user typed it, in the user's encoding; the file's
+  // contents stay code page 437.
+  std::string osname = localefromcp437(f.name);
+  int fd = ::open(osname.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    int err = errno;
+    if (quietmissing && err == ENOENT) {
+      con.ioresult = doserror(err, false, osname);
+      return;
+    }
+    RunError(doserror(err, false, osname), f.name);
+  }
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    RunError(5, f.name);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  f.fd = fd;
+  f.startsize = st.st_size;
+  f.pending.clear();
+  con.ioresult = 0;
+}
+
+}  // namespace
+
+void Assign(TextFile& f, const std::string& name) {
+  if (f.fd >= 0) ::close(f.fd);
+  f = TextFile{};
+  f.name = name;
+}
+
+void Rewrite(TextFile& f) { openfile(f, O_WRONLY | O_CREAT | O_TRUNC, false); }
+
+void Append(TextFile& f) { openfile(f, O_WRONLY | O_APPEND, true); }
+
+void WriteLn(TextFile& f, const std::string& line) {
+  if (f.fd < 0) RunError(103, f.name);
+  f.pending += line;
+  f.pending += "\r\n";
+  if (f.pending.size() >= 16384) flush(f);
+}
+
+void Close(TextFile& f) {
+  if (f.fd < 0) RunError(103, f.name);
+  flush(f);
+  if (fsync(f.fd) != 0 && errno != EINVAL && errno != EROFS) writefailed(f, errno);
+  if (::close(f.fd) != 0) {
+    f.fd = -1;
+    RunError(101, f.name);
+  }
+  f.fd = -1;
+}
+
+int IOResult() {
+  int r = con.ioresult;
+  con.ioresult = 0;
+  return r;
+}

@@ -1,0 +1,110 @@
+#include "terminal/colourtable.h"
+
+namespace {
+
+// The parameters of a lone "CSI <digits and semicolons> m", or nothing.
+bool sgrparams(const std::string& seq, std::string& params) {
+  if (seq.size() < 3 || seq.compare(0, 2, "\x1b[") != 0 || seq.back() != 'm') return false;
+  params = seq.substr(2, seq.size() - 3);
+  for (char c : params)
+    if (!(c >= '0' && c <= '9') && c != ';') return false;
+  return !params.empty();
+}
+
+// A colour sequence for ANSI colour number `n`: setaf/setab, or the older
+// setf/setb, which count red and blue the other way round (as the PC does).
+std::string colourseq(const std::string& ansi, const std::string& old, int n) {
+  if (!ansi.empty() || old.empty()) return TermCaps::expand(ansi, n);
+  int pc = (n & ~5) | (n & 1) << 2 | (n & 4) >> 2;
+  return TermCaps::expand(old, pc);
+}
+
+}  // namespace
+
+ColourTable::ColourTable(const TermCaps& caps, Depth depth) {
+  sgr0_ = caps.sgr0;
+  const std::string* flagcaps[4] = {&caps.bold, &caps.blink, &caps.smul, &caps.rev};
+  static const char* const kOff[4] = {"22", "25", "24", "27"};
+  // Merge only where every sequence used is a plain SGR; the single "off"
+  // codes only on terminals of the colour era (a real VT100 lacks them).
+  merge_ = caps.sgr0.find("\x1b[m") != std::string::npos || caps.sgr0.find("\x1b[0m") != std::string::npos;
+  for (int i = 0; i < 4; ++i) {
+    std::string p;
+    if (flagcaps[i]->empty()) continue;
+    if (sgrparams(*flagcaps[i], p)) on_[i] = p;
+    else merge_ = false, on_[i] = *flagcaps[i];
+  }
+  offok_ = caps.colours >= 8;
+  for (int i = 0; i < 4; ++i) off_[i] = kOff[i];
+
+  for (int a = 0; a < 256; ++a) {
+    CellStyle s = cellstyle(byte(a), depth);
+    Look l;
+    l.fg = short(s.fg), l.bg = short(s.bg);
+    if (s.bold && !caps.bold.empty()) l.flags |= Look::kBold;
+    if (s.blink && !caps.blink.empty()) l.flags |= Look::kBlink;
+    if (s.underline && !caps.smul.empty()) l.flags |= Look::kUnderline;
+    if (s.reverse && !caps.rev.empty()) l.flags |= Look::kReverse;
+    looks_[a] = l;
+    invisible_[a] = s.invisible;
+  }
+  // The colour sequences of the numbers in use.
+  for (int a = 0; a < 256; ++a) {
+    const Look& l = looks_[a];
+    if (l.fg >= 0 && fg_[l.fg].empty()) {
+      std::string seq = colourseq(caps.setaf, caps.setf, l.fg), p;
+      if (sgrparams(seq, p)) fg_[l.fg] = p;
+      else merge_ = false, fg_[l.fg] = seq;
+    }
+    if (l.bg >= 0 && bg_[l.bg].empty()) {
+      std::string seq = colourseq(caps.setab, caps.setb, l.bg), p;
+      if (sgrparams(seq, p)) bg_[l.bg] = p;
+      else merge_ = false, bg_[l.bg] = seq;
+    }
+  }
+  if (!merge_) {
+    // Whole sequences throughout.
+    for (int i = 0; i < 4; ++i)
+      if (!on_[i].empty() && on_[i][0] != '\x1b') on_[i] = "\x1b[" + on_[i] + "m";
+    for (auto* set : {&fg_, &bg_})
+      for (std::string& s : *set)
+        if (!s.empty() && s[0] != '\x1b') s = "\x1b[" + s + "m";
+    offok_ = false;
+  }
+}
+
+void ColourTable::add(std::string& params, std::string& seqs, const std::string& code) const {
+  if (code.empty()) return;
+  if (merge_) {
+    if (!params.empty()) params += ';';
+    params += code;
+  } else {
+    seqs += code;
+  }
+}
+
+bool ColourTable::change(const Look& from, const Look& to, std::string& out) const {
+  if (from == to) return false;
+  unsigned off = from.flags & ~to.flags;
+  bool tofault = (to.fg < 0 && from.fg >= 0) || (to.bg < 0 && from.bg >= 0);
+  bool reset = (off && !offok_) || (tofault && !offok_);
+  Look base = reset ? Look{} : from;
+  std::string params, seqs;
+  if (reset) {
+    if (merge_) params = "0";
+    else seqs = sgr0_;
+  }
+  for (int i = 0; i < 4; ++i) {
+    unsigned bit = 1u << i;
+    if (base.flags & ~to.flags & bit) add(params, seqs, off_[i]);
+    if (to.flags & ~base.flags & bit) add(params, seqs, on_[i]);
+  }
+  if (to.fg != base.fg) add(params, seqs, to.fg < 0 ? std::string("39") : fg_[std::size_t(to.fg)]);
+  if (to.bg != base.bg) add(params, seqs, to.bg < 0 ? std::string("49") : bg_[std::size_t(to.bg)]);
+  if (merge_) {
+    if (!params.empty()) out += "\x1b[" + params + "m";
+  } else {
+    out += seqs;
+  }
+  return reset && !merge_;
+}

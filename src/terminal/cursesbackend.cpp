@@ -1,0 +1,323 @@
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include "terminal/cursesbackend.h"
+
+#include <curses.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "base/cp437.h"
+#include "terminal/smallnotice.h"
+#include "terminal/termlocale.h"
+#include "terminal/termsignals.h"
+
+namespace {
+
+// A string capability of the terminal, empty when it has none.
+std::string capability(const char* name) {
+  char* s = tigetstr(name);
+  if (!s || s == reinterpret_cast<char*>(-1)) return "";
+  return s;
+}
+
+}  // namespace
+
+std::unique_ptr<CursesBackend> CursesBackend::open(std::string& error, const HostOptions& host) {
+  std::unique_ptr<CursesBackend> b(new CursesBackend());
+  if (!b->start(error, host)) return nullptr;
+  return b;
+}
+
+std::unique_ptr<Backend> openterminal(std::string& error, const HostOptions& host) {
+  return CursesBackend::open(error, host);
+}
+
+CursesBackend::~CursesBackend() { restore(); }
+
+bool CursesBackend::start(std::string& error, const HostOptions& host) {
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) {
+    error = "the terminal type is not known (TERM is not set)";
+    return false;
+  }
+  struct termios original {};
+  if (tcgetattr(STDIN_FILENO, &original) != 0) {
+    error = "cannot read the terminal's settings";
+    return false;
+  }
+  if (host.original) original = *host.original;
+  original_ = original;
+  halt_ = host.halt;
+  utf8_ = useutf8locale();
+  installsignals(host.signals);  // before curses, so that it leaves these signals to us
+  setemergencyrestore("", original);
+  SCREEN* s = newterm(nullptr, stdout, stdin);
+  if (!s) {
+    removesignals();
+    tcsetattr(STDIN_FILENO, TCSANOW, &original);
+    error = std::string("cannot drive a terminal of type \"") + term + "\"";
+    return false;
+  }
+  set_term(s);
+  if (capability("cup").empty()) {
+    // A terminal that cannot place the cursor cannot show a screen.
+    endwin();
+    delscreen(s);
+    removesignals();
+    tcsetattr(STDIN_FILENO, TCSANOW, &original);
+    error = std::string("a terminal of type \"") + term + "\" cannot show a full screen";
+    return false;
+  }
+  active_ = true;
+
+  raw();
+  noecho();
+  nonl();
+  // No meta(): its sequence would make xterm send Alt as an eighth bit
+  // instead of an Esc prefix, and leave it so.
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // never cut an update short because keys are waiting
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, TRUE);
+  // Raw, except that Ctrl+Z still suspends; Ctrl+C, Ctrl+\, Ctrl+S,
+  // Ctrl+Q and Ctrl+V arrive as keys (a design in memory is not lost to a
+  // stray Ctrl+C; SIGINT from elsewhere still ends the program).
+  struct termios t {};
+  if (tcgetattr(STDIN_FILENO, &t) == 0) {
+    t.c_lflag |= ISIG;
+    t.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    t.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
+    t.c_cc[VINTR] = host.interruptkey ? original.c_cc[VINTR] : _POSIX_VDISABLE;
+    t.c_cc[VQUIT] = _POSIX_VDISABLE;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
+  }
+  def_prog_mode();
+
+  // The colour count straight from terminfo: curses' colour pairs are
+  // never used, the frame writer sends the colours itself.
+  const char* nocolour = std::getenv("NO_COLOR");
+  depth_ = depthfor(has_colors() ? tigetnum("colors") : 0, nocolour && *nocolour);
+
+  for (const TerminfoKey& k : terminfokeys()) {
+    std::string seq = capability(k.cap);
+    if (!seq.empty()) keys_.learn(seq, k.key);
+  }
+  bell_ = unpadded(capability("bel"));
+  if (bell_.empty()) bell_ = unpadded(capability("flash"));
+  escms_ = escdelayms(std::getenv("ESCDELAY"));
+  for (int b = 0; b < 256; ++b) glyphok_[std::size_t(b)] = utf8_ && wcwidth(wchar_t(cp437glyph(byte(b)))) == 1;
+  caps_ = TermCaps::fromterminfo();
+  writer_ = std::make_unique<FrameWriter>(caps_, depth_, glyphok_);
+
+  setemergencyrestore(unpadded(capability("sgr0") + capability("cnorm") + capability("rmcup") + caps_.se),
+                      original);
+  // Curses sends its set-up (the alternate screen, modes) with its first
+  // update; it draws nothing after that: frames go through the writer.
+  doupdate();
+  measure();
+  full_ = true;
+  return true;
+}
+
+void CursesBackend::measure() {
+  struct winsize ws {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS))
+    resize_term(ws.ws_row, ws.ws_col);
+  rows_ = LINES;
+  cols_ = COLS;
+  toosmall_ = rows_ < 25 || cols_ < 80;
+  offrow_ = toosmall_ ? 0 : (rows_ - 25) / 2;
+  offcol_ = toosmall_ ? 0 : (cols_ - 80) / 2;
+  if (writer_) writer_->resize(rows_, cols_);
+}
+
+void CursesBackend::present(const Frame& f) {
+  want_ = f;
+  anyframe_ = true;
+  draw();
+}
+
+void CursesBackend::drawnotice() {
+  writer_->notice(smallnotice(cols_, rows_), out_);
+}
+
+void CursesBackend::draw() {
+  if (!active_) return;
+  out_.clear();
+  if (toosmall_) {
+    if (full_) drawnotice();
+  } else if (anyframe_) {
+    if (full_) writer_->forget();
+    writer_->frame(want_, out_);
+  }
+  full_ = false;
+  send();
+}
+
+void CursesBackend::send() {
+  // The whole frame in one write; if the terminal took only part of it,
+  // what it shows is unknown and the next frame draws everything.
+  if (!out_.empty() && !writeall(STDOUT_FILENO, out_)) {
+    writer_->forget();
+    full_ = true;
+  }
+  out_.clear();
+}
+
+std::int64_t CursesBackend::nowus() {
+  struct timespec ts {};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+void CursesBackend::readinput(bool& hangup) {
+  char buf[4096];
+  ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+  if (n > 0) {
+    keys_.feed(std::string_view(buf, std::size_t(n)));
+    if (keys_.holding()) escdeadline_ = nowus() + std::int64_t(escms_) * 1000;
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    hangup = true;  // the terminal is gone
+  }
+}
+
+void CursesBackend::handlenotes() {
+  if (tsig.terminate) exitprocess(128 + tsig.terminate);
+  if (tsig.suspend) {
+    leave();
+    stopself();
+    comeback();
+  }
+  if (tsig.resumed || tsig.resized) {
+    // After a resize, or a stop and continue we did not see coming (the
+    // shell may have changed the modes meanwhile): all over again.
+    if (tsig.resumed) reset_prog_mode();
+    tsig.resumed = 0;
+    tsig.resized = 0;
+    measure();
+    writer_->forget();
+    full_ = true;
+    draw();
+  }
+}
+
+void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
+  if (!active_) {  // the terminal is the user's again: no keys, only time
+    usleep(useconds_t(us < 0 || us > 100000 ? 100000 : us));
+    return;
+  }
+  std::int64_t end = us < 0 ? -1 : nowus() + us;
+  for (bool first = true;; first = false) {
+    handlenotes();
+    if (keys_.holding() && nowus() >= escdeadline_) keys_.expire();
+    std::vector<Key> got = keys_.take();
+    // While the notice hides the screen, keys are dropped: acting on them
+    // unseen (or later, all at once) would do what the user never saw.
+    if (toosmall_) got.clear();
+    if (!got.empty()) {
+      out.insert(out.end(), got.begin(), got.end());
+      return;
+    }
+    std::int64_t now = nowus();
+    std::int64_t left = end < 0 ? -1 : end - now;
+    if (end >= 0 && left <= 0 && !first) return;
+    if (end >= 0 && left < 0) left = 0;
+    if (keys_.holding()) {
+      std::int64_t esc = escdeadline_ > now ? escdeadline_ - now : 0;
+      left = left < 0 || esc < left ? esc : left;
+    }
+    struct timespec ts {};
+    ts.tv_sec = left / 1000000;
+    ts.tv_nsec = long(left % 1000000) * 1000;
+    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakefd(), POLLIN, 0}};
+    int r = ppoll(fds, fds[1].fd >= 0 ? 2 : 1, left < 0 ? nullptr : &ts, nullptr);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (fds[1].fd >= 0 && fds[1].revents) drainwake();
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+      bool hangup = (fds[0].revents & POLLNVAL) != 0;
+      if (!hangup) readinput(hangup);
+      if (hangup) tsig.terminate = SIGHUP;
+    }
+  }
+}
+
+void CursesBackend::sound(int) {
+  // One bell per tone: a terminal has no speaker to hold a pitch.
+  if (!sounding_) bell();
+  sounding_ = true;
+}
+
+void CursesBackend::bell() {
+  if (active_) writeall(STDOUT_FILENO, bell_);
+}
+
+void CursesBackend::leave(bool forgood) {
+  // Normal attributes, the cursor shown in its usual shape; then curses
+  // puts the modes back and leaves the alternate screen.
+  out_.clear();
+  writer_->leave(out_);
+  send();
+  endwin();
+  // Without an alternate screen the program's last screen would stay
+  // under the prompt: the screen is left cleared.
+  if (forgood && caps_.rmcup.empty()) {
+    writer_->clearscreen(out_);
+    send();
+  }
+  writer_->forget();
+}
+
+void CursesBackend::comeback() {
+  tsig.resumed = 0;
+  reset_prog_mode();  // our modes again (curses draws nothing: no update)
+  out_ = caps_.smcup;
+  send();
+  measure();
+  writer_->forget();
+  full_ = true;
+  draw();
+}
+
+void CursesBackend::restore() {
+  if (!active_) return;
+  leave(true);
+  // Curses put back the modes it found, which a host's console may have
+  // changed before it; the modes from before anyone changed them win.
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &original_);
+  active_ = false;
+  removesignals();
+}
+
+void CursesBackend::errorline(const std::string& line) {
+  std::string l;
+  for (unsigned char c : line) l += (c < 32 || c == 127) ? '?' : char(c);
+  l += '\n';
+  std::size_t done = 0;
+  while (done < l.size()) {
+    ssize_t n = write(STDERR_FILENO, l.data() + done, l.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+}
+
+void CursesBackend::exitprocess(int code) {
+  restore();
+  std::fflush(nullptr);
+  if (halt_) halt_(code);  // the host's exit procedures run; it does not come back
+  std::exit(code);
+}

@@ -1,0 +1,75 @@
+// The real terminal: curses sets it up (terminfo, modes), the frame writer
+// draws the emulated screen on it, keys are read from standard input and
+// decoded by KeyDecoder.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/backend.h"
+#include "terminal/cellstyle.h"
+#include "terminal/framewriter.h"
+#include "terminal/termcaps.h"
+#include "terminal/keydecoder.h"
+
+#include <termios.h>
+
+#include "terminal/termsignals.h"
+#include "terminal/terminal.h"
+
+class CursesBackend : public Backend {
+ public:
+  // Take over the terminal on standard input and output. On failure
+  // returns null with the reason in `error`, the terminal untouched.
+  static std::unique_ptr<CursesBackend> open(std::string& error, const HostOptions& host = {});
+  ~CursesBackend() override;
+  CursesBackend(const CursesBackend&) = delete;
+  CursesBackend& operator=(const CursesBackend&) = delete;
+
+  bool mono() const override { return depth_ == Depth::Mono; }
+  void present(const Frame& f) override;
+  void wait(std::int64_t us, std::vector<Key>& out) override;
+  std::int64_t nowus() override;
+  void sound(int hz) override;
+  void nosound() override { sounding_ = false; }
+  void bell() override;
+  void restore() override;
+  void errorline(const std::string& line) override;
+  [[noreturn]] void exitprocess(int code) override;
+
+ private:
+  CursesBackend() = default;
+  bool start(std::string& error, const HostOptions& host);
+  void draw();           // bring the terminal up to want_
+  void drawnotice();     // the terminal is smaller than the screen
+  void send();           // out_ to the terminal in one write
+  void leave(bool forgood = false);  // the terminal back to the user, for good or for a while
+  void comeback();       // after a suspension: ours again, all redrawn
+  void measure();        // terminal size, centring, too-small state
+  void handlenotes();    // act on what the signal handlers noted
+  void readinput(bool& hangup);
+
+  bool active_ = false;       // the terminal is in our modes
+  bool utf8_ = false;
+  Depth depth_ = Depth::Mono;
+  std::array<bool, 256> glyphok_{};  // UTF-8 glyph one column wide here
+  TermCaps caps_;
+  std::unique_ptr<FrameWriter> writer_;  // what the terminal shows, and the bytes to change it
+  std::string out_;                      // one frame's bytes
+  std::string bell_;          // the terminal's bell (or flash)
+
+  Frame want_;                // the frame the program presented last
+  bool anyframe_ = false;
+  bool full_ = true;          // everything must be drawn again
+  bool toosmall_ = false;
+  int rows_ = 0, cols_ = 0, offrow_ = 0, offcol_ = 0;
+
+  KeyDecoder keys_;
+  int escms_ = 25;
+  std::int64_t escdeadline_ = 0;  // when held bytes count as complete
+  bool sounding_ = false;
+  void (*halt_)(int) = nullptr;
+  struct termios original_ {};  // put back on leaving
+};

@@ -1,0 +1,36 @@
+// What the rest of the program uses of the terminal platform: take over the
+// real terminal and get a Backend for the console to run on.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "base/backend.h"
+
+struct termios;
+
+// How the program shares signals with a host. A program of its own takes
+// every signal. A library inside a host program (the Pascal runtime) leaves
+// the crash signals to the host, which reports them as runtime errors, and
+// ends on a stop signal at once, since the host may compute for a long time
+// without waiting for a key.
+struct SignalPolicy {
+  bool hostcrashes = false;  // SIGSEGV, SIGBUS, SIGFPE and SIGILL are the host's
+  bool stopatonce = false;
+  bool keephandlers = false;  // a signal the host already handles stays the host's
+};
+
+// How a host program that loads the library shares the process with it.
+struct HostOptions {
+  SignalPolicy signals;
+  void (*halt)(int code) = nullptr;  // ends the process through the host; null: exit()
+  // The terminal's modes before the host changed them (the host's own
+  // console may have made it raw already); null: as found at start.
+  const struct termios* original = nullptr;
+  // Ctrl+C interrupts, as Ctrl+Break ends a program of the user's; the
+  // tool itself takes Ctrl+C as a key, so no design is lost to it.
+  bool interruptkey = false;
+};
+
+// Take over the terminal on standard input and output. On failure returns
+// null with the reason in `error`, the terminal untouched.
+std::unique_ptr<Backend> openterminal(std::string& error, const HostOptions& host = {});

@@ -1,0 +1,228 @@
+#include "terminal/termsignals.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "terminal/sanitized.h"
+#ifdef QUORVANE_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+TermSignals tsig;
+
+namespace {
+
+constexpr int kNotes[] = {SIGWINCH, SIGTSTP, SIGCONT};
+// Every other signal whose default action ends the process: noted, and the
+// program ends at its next wait with the terminal restored (the real-time
+// signals, whose numbers are known only at run time, join them).
+constexpr int kStops[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGXCPU, SIGALRM,   SIGUSR1,
+                          SIGUSR2, SIGVTALRM, SIGPROF, SIGPWR,  SIGIO,     SIGSTKFLT};
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGTRAP, SIGSYS};
+// Ignored, so that the write fails instead and the runtime error report
+// says why (a file over the size limit, a pipe with no reader).
+constexpr int kIgnored[] = {SIGPIPE, SIGXFSZ};
+
+// Calls `f` for every signal that is noted as a request to stop.
+template <typename F>
+void eachstop(F f) {
+  for (int s : kStops) f(s);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
+}
+
+void wakeup() {
+  int saved = errno;
+  if (tsig.wake[1] >= 0) {
+    char c = 1;
+    if (write(tsig.wake[1], &c, 1) < 0) { /* pipe full: a wake is pending anyway */ }
+  }
+  errno = saved;
+}
+
+void emergencyrestore() {
+  // Once only: a second rmcup would put the cursor back where the program
+  // started, over what was written since (a sanitizer's report).
+  if (tsig.emergencydone) return;
+  tsig.emergencydone = 1;
+  if (tsig.restorelen && write(STDOUT_FILENO, tsig.restorebytes, tsig.restorelen) < 0) {
+    // nothing more can be done for a terminal that is gone
+  }
+  if (tsig.haveoriginal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &tsig.original);
+}
+
+void onnote(int sig) {
+  if (sig == SIGWINCH) tsig.resized = 1;
+  if (sig == SIGTSTP) tsig.suspend = 1;
+  if (sig == SIGCONT) tsig.resumed = 1;
+  wakeup();
+}
+
+void onstop(int sig) {
+  if (tsig.stopatonce) {
+    emergencyrestore();
+    signal(sig, SIG_DFL);
+    raise(sig);  // ends the process with the signal's own status
+    return;
+  }
+  if (tsig.terminate) {  // asked twice: the program is not getting to it
+    emergencyrestore();
+    _exit(128 + sig);
+  }
+  tsig.terminate = sig;
+  wakeup();
+}
+
+void oncrash(int sig, siginfo_t* info, void* context) {
+  emergencyrestore();
+  // A handler that was there before (a sanitizer's) reports the crash now,
+  // on the restored screen; it normally ends the process itself.
+  const struct sigaction& was = tsig.before[sig];
+  if ((was.sa_flags & SA_SIGINFO) && was.sa_sigaction) {
+    was.sa_sigaction(sig, info, context);
+  } else if (was.sa_handler != SIG_DFL && was.sa_handler != SIG_IGN) {
+    was.sa_handler(sig);
+  }
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered with the default action once this handler returns
+}
+
+#ifdef QUORVANE_SANITIZED
+void ondeath() {
+  if (tsig.installed) emergencyrestore();
+}
+#endif
+
+}  // namespace
+
+#ifdef QUORVANE_SANITIZED
+// The sanitizers call these before they print a report: the terminal is
+// put back first, so the report lands on the user's own screen and stays.
+// The sanitizers' runtime finds them by name, so they stay visible in a
+// layer built with hidden symbols.
+extern "C" __attribute__((visibility("default"))) void __asan_on_error() {
+  if (tsig.installed) emergencyrestore();
+}
+extern "C" __attribute__((visibility("default"))) void __ubsan_on_report() {
+  if (tsig.installed) emergencyrestore();
+}
+#endif
+
+namespace {
+
+bool iscrashhandler(const struct sigaction& sa) {
+  return (sa.sa_flags & SA_SIGINFO) && sa.sa_sigaction == oncrash;
+}
+
+void catchsignal(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;
+  sigaction(sig, &sa, nullptr);
+}
+
+// Take `sig`, keeping what it did before for removesignals (and for a
+// crash handler to pass the crash on to).
+void take(int sig, const struct sigaction& sa) {
+  if (sig <= 0 || sig >= kMaxSignal) return;
+  sigaction(sig, &sa, &tsig.before[sig]);
+}
+
+// Put back what `sig` did before, if it is still as we left it.
+void giveback(int sig, bool (*ours)(const struct sigaction&)) {
+  if (sig <= 0 || sig >= kMaxSignal) return;
+  struct sigaction now {};
+  if (sigaction(sig, nullptr, &now) == 0 && ours(now)) sigaction(sig, &tsig.before[sig], nullptr);
+}
+
+bool isstophandler(const struct sigaction& sa) { return !(sa.sa_flags & SA_SIGINFO) && sa.sa_handler == onstop; }
+bool isignored(const struct sigaction& sa) { return sa.sa_handler == SIG_IGN; }
+
+}  // namespace
+
+static bool hostowns(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL; }
+
+void installsignals(const SignalPolicy& policy) {
+  if (tsig.installed) return;
+  tsig.stopatonce = policy.stopatonce;
+  tsig.emergencydone = 0;
+  if (pipe(tsig.wake) == 0) {
+    for (int fd : tsig.wake) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  } else {
+    tsig.wake[0] = tsig.wake[1] = -1;
+  }
+  for (int s : kNotes) catchsignal(s, onnote, SA_RESTART);
+  struct sigaction stop {}, crash {}, ignore {};
+  stop.sa_handler = onstop;
+  stop.sa_flags = SA_RESTART;
+  sigemptyset(&stop.sa_mask);
+  crash.sa_sigaction = oncrash;
+  crash.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;  // on a sanitizer's alternate stack, if any
+  sigemptyset(&crash.sa_mask);
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  eachstop([&](int s) {
+    // A signal ignored from the start (nohup, a background job) stays
+    // ignored, and one a host program handles itself (a timer's SIGALRM)
+    // stays the host's.
+    struct sigaction old {};
+    if (sigaction(s, nullptr, &old) == 0 &&
+        (old.sa_handler == SIG_IGN || (policy.keephandlers && old.sa_handler != SIG_DFL)))
+      return;
+    take(s, stop);
+  });
+  for (int s : kCrashes)
+    if (!(policy.hostcrashes && hostowns(s))) take(s, crash);
+  for (int s : kIgnored) take(s, ignore);
+#ifdef QUORVANE_SANITIZED
+  // A report that ends the process without a signal (a bad access the
+  // sanitizer caught, undefined behaviour) still leaves the terminal sane.
+  __sanitizer_set_death_callback(ondeath);
+#endif
+  tsig.installed = true;
+}
+
+void removesignals() {
+  if (!tsig.installed) return;
+  for (int s : kNotes) signal(s, SIG_DFL);
+  eachstop([](int s) { giveback(s, isstophandler); });
+  for (int s : kCrashes) giveback(s, iscrashhandler);
+  for (int s : kIgnored) giveback(s, isignored);
+  for (int& fd : tsig.wake) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  tsig.installed = false;
+}
+
+void setemergencyrestore(const std::string& bytes, const struct termios& original) {
+  std::size_t n = bytes.size() < sizeof tsig.restorebytes ? bytes.size() : sizeof tsig.restorebytes;
+  std::memcpy(tsig.restorebytes, bytes.data(), n);
+  tsig.restorelen = n;
+  tsig.original = original;
+  tsig.haveoriginal = true;
+}
+
+int wakefd() { return tsig.wake[0]; }
+
+void drainwake() {
+  char buf[64];
+  while (tsig.wake[0] >= 0 && read(tsig.wake[0], buf, sizeof buf) > 0) {
+  }
+}
+
+void stopself() {
+  tsig.suspend = 0;
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);  // stops here until the shell continues us
+  catchsignal(SIGTSTP, onnote, SA_RESTART);
+}

@@ -1,0 +1,53 @@
+// Signals while the program owns the terminal. Handlers only note what
+// happened and wake the key wait through a pipe; the backend acts on the
+// notes there. A crash, or a second request to stop, cannot wait: then
+// the handler itself puts the terminal back with what is safe in a signal
+// handler (write, tcsetattr) before the process ends.
+#pragma once
+#include <csignal>
+#include <cstddef>
+#include <string>
+#include <termios.h>
+
+#include "terminal/terminal.h"
+
+// Signal numbers below this fit the tables (NSIG: 65 on Linux).
+constexpr int kMaxSignal = NSIG;
+
+struct TermSignals {
+  volatile std::sig_atomic_t resized = 0;    // SIGWINCH
+  volatile std::sig_atomic_t suspend = 0;    // SIGTSTP (Ctrl+Z)
+  volatile std::sig_atomic_t resumed = 0;    // SIGCONT
+  volatile std::sig_atomic_t terminate = 0;  // a signal that ends the program: its number
+  volatile std::sig_atomic_t emergencydone = 0;  // the handlers' restore has been done
+  int wake[2] = {-1, -1};                    // pipe: handlers write, the wait polls
+
+  // What the emergency restore writes and sets; filled before any handler
+  // can need it, read only by handlers afterwards.
+  char restorebytes[512] = {};
+  std::size_t restorelen = 0;
+  struct termios original {};
+  bool haveoriginal = false;
+  bool installed = false;
+  bool stopatonce = false;   // a stop signal restores and ends the process in the handler
+  // What each signal we take did before: put back on removal; a crash is
+  // passed on to the handler found there (a sanitizer's).
+  struct sigaction before[kMaxSignal] {};
+};
+
+// The one instance: signal handlers can reach nothing else.
+extern TermSignals tsig;
+
+// Create the wake pipe and install every handler. Call before curses
+// starts, so that curses leaves these signals to us.
+void installsignals(const SignalPolicy& policy = {});
+// The dispositions found at install again; the pipe is closed.
+void removesignals();
+// The bytes and terminal modes the emergency restore puts back.
+void setemergencyrestore(const std::string& bytes, const struct termios& original);
+// Read-end of the wake pipe, and emptying it.
+int wakefd();
+void drainwake();
+// Handle Ctrl+Z now: default action, stop; returns after SIGCONT with our
+// handler back in place.
+void stopself();
