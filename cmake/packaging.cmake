@@ -58,4 +58,5 @@ if(BUILD_TESTING)
             ${quorvane_tmuxtests})
   add_test(NAME debian_package
     COMMAND ${PROJECT_SOURCE_DIR}/tests/ship/debtest.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR})
+  set_tests_properties(install_scratch_prefix debian_package PROPERTIES LABELS slow)
 endif()
