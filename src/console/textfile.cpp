@@ -35,15 +35,37 @@ int doserror(int err, bool writing, const std::string& osname = "") {
   }
 }
 
-// Undo a partial append so the file holds exactly what it held before.
+// Take back what this file's writes put on the disk, when that is still
+// the whole of the file's end: another writer may have appended after us
+// (or between our pieces), and their bytes are never cut.
+void takeback(TextFile& f) {
+  struct stat st {};
+  if (f.blockstart < 0 || !f.blockwhole || fstat(f.fd, &st) != 0 || st.st_size != f.blockend) return;
+  if (ftruncate(f.fd, f.blockstart) != 0) { /* nothing more can be done */ }
+}
+
 [[noreturn]] void writefailed(TextFile& f, int err) {
   if (f.fd >= 0) {
-    if (ftruncate(f.fd, f.startsize) != 0) { /* nothing more can be done */ }
+    takeback(f);
     ::close(f.fd);
     f.fd = -1;
   }
   f.pending.clear();
   RunError(err == ENOSPC || err == EDQUOT || err == EIO || err == EFBIG ? 101 : doserror(err, true), f.name);
+}
+
+// Note where a write of n bytes went: on a descriptor opened for
+// appending, the offset after it is the end of what it added.
+void noteput(TextFile& f, ssize_t n) {
+  off_t end = lseek(f.fd, 0, SEEK_CUR);
+  if (end < 0) {
+    f.blockwhole = false;  // not a file whose place we can tell
+    return;
+  }
+  off_t start = end - off_t(n);
+  if (f.blockstart < 0) f.blockstart = start;
+  else if (start != f.blockend) f.blockwhole = false;
+  f.blockend = end;
 }
 
 void flush(TextFile& f) {
@@ -54,6 +76,7 @@ void flush(TextFile& f) {
       if (errno == EINTR) continue;
       writefailed(f, errno);
     }
+    noteput(f, n);
     done += std::size_t(n);
   }
   f.pending.clear();
@@ -83,7 +106,8 @@ void openfile(TextFile& f, int flags, bool quietmissing) {
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   f.fd = fd;
-  f.startsize = st.st_size;
+  f.blockstart = f.blockend = -1;
+  f.blockwhole = true;
   f.pending.clear();
   con.ioresult = 0;
 }
@@ -104,7 +128,7 @@ void WriteLn(TextFile& f, const std::string& line) {
   if (f.fd < 0) RunError(103, f.name);
   f.pending += line;
   f.pending += "\r\n";
-  if (f.pending.size() >= 16384) flush(f);
+  if (f.pending.size() >= kBlockWrite) flush(f);
 }
 
 void Close(TextFile& f) {

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/fresh.h"
@@ -121,6 +124,89 @@ TEST_F(Scratch, AFullDiskIsAWriteError) {
   WriteLn(t, "lost");
   EXPECT_EQ(haltcode([&] { Close(t); }), 101);
   EXPECT_EQ(f.hb.errors[0], "Runtime error 101: Disk write error (full.txt)");
+}
+
+// Two writers append to one file, as two instances of the program saving
+// into one windows.txt; writer A's block fails part way (a file size
+// limit), before or after B's block went in, or after A's first piece.
+// What B was told was saved is always there, whole.
+TEST_F(Scratch, AFailedAppendNeverTakesBackAnotherWritersBlock) {
+  const std::string earlier = "earlier\r\n";
+  const std::string bblock = "B's block\r\n";
+  enum When { kBFirst, kBAfter, kBBetweenAsPieces };
+  struct Case { const char* what; When when; std::string left; } cases[] = {
+      {"B saved while A was open", kBFirst, earlier + bblock},
+      {"B saved after A failed", kBAfter, earlier + bblock},
+      // A's first piece went in before B's block: A's bytes are no longer
+      // one run at the end, so nothing is cut and B's block stays.
+      {"B saved between A's pieces", kBBetweenAsPieces, ""},
+  };
+  for (const Case& c : cases) {
+    { std::ofstream("shared.txt", std::ios::binary) << earlier; }
+    pid_t pid = fork();
+    if (pid == 0) {
+      Fresh f;
+      signal(SIGXFSZ, SIG_IGN);
+      TextFile a, b;
+      Assign(a, "shared.txt");
+      Append(a);
+      Assign(b, "shared.txt");
+      Append(b);
+      std::string line(200, 'a');
+      std::size_t lines = c.when == kBBetweenAsPieces ? kBlockWrite / 200 + 10 : 50;
+      for (std::size_t i = 0; i < lines; ++i) WriteLn(a, line);  // the big case has written a piece
+      auto saveb = [&] {
+        WriteLn(b, "B's block");
+        Close(b);
+      };
+      if (c.when != kBAfter) saveb();
+      struct stat st {};
+      stat("shared.txt", &st);
+      rlimit lim{rlim_t(st.st_size + 300), RLIM_INFINITY};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(97);
+      int code = haltcode([&] { Close(a); });
+      if (c.when == kBAfter) {
+        lim.rlim_cur = RLIM_INFINITY;
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(97);
+        saveb();
+      }
+      _exit(code);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(st), 101) << c.what;
+    std::string got = slurp("shared.txt");
+    if (!c.left.empty()) {
+      EXPECT_EQ(got, c.left) << c.what;
+    } else {
+      EXPECT_EQ(got.substr(0, earlier.size()), earlier) << c.what;
+      EXPECT_NE(got.find(bblock), std::string::npos) << c.what << ": B's block is gone";
+    }
+  }
+}
+
+// Each block goes in as one write, so two writers' blocks never mix.
+TEST_F(Scratch, TwoWritersBlocksStayWhole) {
+  Fresh f;
+  TextFile a, b;
+  Assign(a, "shared.txt");
+  Rewrite(a);
+  Close(a);
+  Append(a);
+  Assign(b, "shared.txt");
+  Append(b);
+  for (int i = 0; i < 3000; ++i) {
+    WriteLn(a, "a" + std::to_string(i));
+    WriteLn(b, "b" + std::to_string(i));
+  }
+  Close(b);
+  Close(a);
+  std::string got = slurp("shared.txt");
+  std::size_t firsta = got.find('a');
+  ASSERT_NE(firsta, std::string::npos);
+  EXPECT_EQ(got.find('b', firsta), std::string::npos) << "B's lines among A's";
+  EXPECT_EQ(got.substr(0, 4), "b0\r\n");
 }
 
 TEST_F(Scratch, AFifoInTheFilesPlaceIsRefusedNotWaitedOn) {
