@@ -69,6 +69,7 @@ void start(void (*halt)(int32_t)) {
   host.signals.keephandlers = true;
   host.halt = halthost;
   host.interruptkey = true;
+  host.subject = "This program";
   host.original = early.ok ? &early.modes : nullptr;
   std::string error;
   terminal = openterminal(error, host);

@@ -56,6 +56,7 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
   if (host.original) original = *host.original;
   original_ = original;
   halt_ = host.halt;
+  subject_ = host.subject;
   utf8_ = useutf8locale();
   installsignals(host.signals);  // before curses, so that it leaves these signals to us
   setemergencyrestore("", original);
@@ -149,7 +150,7 @@ void CursesBackend::present(const Frame& f) {
 }
 
 void CursesBackend::drawnotice() {
-  writer_->notice(smallnotice(cols_, rows_), out_);
+  writer_->notice(smallnotice(cols_, rows_, subject_), out_);
 }
 
 void CursesBackend::draw() {

@@ -71,5 +71,6 @@ class CursesBackend : public Backend {
   std::int64_t escdeadline_ = 0;  // when held bytes count as complete
   bool sounding_ = false;
   void (*halt_)(int) = nullptr;
+  std::string subject_;       // named by the too-small notice
   struct termios original_ {};  // put back on leaving
 };

@@ -34,11 +34,11 @@ void wrap(const std::string& text, int width, std::vector<std::string>& out) {
 
 }  // namespace
 
-std::vector<std::string> smallnotice(int cols, int rows) {
+std::vector<std::string> smallnotice(int cols, int rows, const std::string& subject) {
   char size[64];
   std::snprintf(size, sizeof size, "This one is %d x %d.", cols, rows);
   // Its own lines where they fit, filled to the width where they do not.
-  const std::string parts[] = {"Quorvane needs a terminal of at least", "80 columns x 25 lines.", size,
+  const std::string parts[] = {subject + " needs a terminal of at least", "80 columns x 25 lines.", size,
                                "Please make it larger."};
   std::vector<std::string> lines;
   int width = cols > 0 ? cols : 1;

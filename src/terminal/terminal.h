@@ -29,6 +29,9 @@ struct HostOptions {
   // Ctrl+C interrupts, as Ctrl+Break ends a program of the user's; the
   // tool itself takes Ctrl+C as a key, so no design is lost to it.
   bool interruptkey = false;
+  // What the notice on a too small terminal says needs a larger one: a
+  // user's own program is not the tool.
+  std::string subject = "Quorvane";
 };
 
 // Take over the terminal on standard input and output. On failure returns

@@ -191,6 +191,26 @@ TEST(HostProgram, ASignalTheProgramHandlesStaysItsOwn) {
   expectsane(t);
 }
 
+// The notice on a small terminal speaks of the user's program, not the tool.
+TEST(HostProgram, ASmallTerminalsNoticeNamesNoProduct) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "small", {"uses crt, ZOK73;", "var c: char;", "begin", "  writeat(1, 1, 'drawn', 7);",
+                         "  c := ReadKey;", "end."});
+  TmuxSession::Options o = run(dir, "small");
+  o.width = 60;
+  o.height = 20;
+  TmuxSession t(o);
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("This program needs a terminal of at least")) << t.screen();
+  EXPECT_EQ(t.screen().find("Quorvane"), std::string::npos) << t.screen();
+  t.resize(80, 25);
+  ASSERT_TRUE(t.waitfor("drawn")) << t.screen();
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
 TEST(HostProgram, NoTerminalIsReportedAndNothingIsDrawn) {
   NEED_PASCAL();
   ScratchDir dir;
