@@ -107,6 +107,11 @@ uses crt;  { initialised first, whatever order a program lists the units in }
 
 {$linklib zok}
 
+{ Tells the library that crt starts after it is loaded, so that it keeps
+  crt off the terminal until this unit starts (zok_init). }
+var
+  crtfollows: byte; public name 'zok_crtfollows';
+
 function zok_attr(fore, back: integer): integer; cdecl; external name 'zok_attr';
 procedure zok_writeat(row, col: integer; s: pointer; attr: integer); cdecl; external name 'zok_writeat';
 procedure zok_fillbox(row, col, nrows, ncols: integer; ch: char; attr: integer); cdecl; external name 'zok_fillbox';

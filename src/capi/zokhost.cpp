@@ -1,5 +1,6 @@
 #include "capi/zokhost.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +26,13 @@ uint16_t zok_lastmode = 3;
 
 static_assert(sizeof(zok_winrec) == sizeof(winrec), "a stack entry has one layout on both sides");
 
+// Defined by the Pascal unit: a console unit (Free Pascal's crt) starts
+// after the library is loaded and before the unit's own start-up. Weak, so
+// that a C program, which has none, leaves it null.
+extern "C" {
+__attribute__((weak, visibility("default"))) extern const unsigned char zok_crtfollows;
+}
+
 namespace {
 
 // The terminal's modes when the library was loaded: before any unit of the
@@ -35,6 +43,32 @@ struct EarlyModes {
   EarlyModes() { ok = tcgetattr(STDIN_FILENO, &modes) == 0; }
 };
 EarlyModes early;
+
+// Free Pascal's crt, on a terminal, makes it raw and asks it where the
+// cursor is, waiting up to a second for the answer and taking a typed key
+// as it; none of which the library needs. On anything else it does
+// neither: standard output is not the terminal while crt starts, and is
+// given back when the unit's start-up calls zok_init.
+struct CrtFence {
+  int saved = -1;
+  CrtFence() {
+    if (!&zok_crtfollows || !isatty(STDOUT_FILENO)) return;
+    int nul = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    saved = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (nul < 0 || saved < 0 || dup2(nul, STDOUT_FILENO) < 0) {
+      if (saved >= 0) close(saved);
+      saved = -1;
+    }
+    if (nul >= 0) close(nul);
+  }
+  void lift() {
+    if (saved < 0) return;
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    saved = -1;
+  }
+};
+CrtFence fence;
 
 std::unique_ptr<Backend> terminal;
 bool started = false;
@@ -59,6 +93,7 @@ namespace zokhost {
 void start(void (*halt)(int32_t)) {
   if (halt) hosthalt = halt;
   if (started) return;
+  fence.lift();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("ZOK: standard input and output must be a terminal\n", stderr);
     halthost(1);
@@ -144,6 +179,7 @@ extern "C" {
 // fails before it draws anything leaves the terminal alone.
 void zok_init(void (*halt)(int32_t)) {
   if (halt) hosthalt = halt;
+  fence.lift();  // crt has started
 }
 
 void zok_done(void) { zokhost::stop(); }

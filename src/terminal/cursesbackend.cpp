@@ -103,6 +103,7 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
   }
   def_prog_mode();
+  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume("", t);
 
   // The colour count straight from terminfo: curses' colour pairs are
   // never used, the frame writer sends the colours itself.
@@ -122,6 +123,7 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
 
   setemergencyrestore(unpadded(capability("sgr0") + capability("cnorm") + capability("rmcup") + caps_.se),
                       original);
+  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup, t);
   // Curses sends its set-up (the alternate screen, modes) with its first
   // update; it draws nothing after that: frames go through the writer.
   doupdate();
@@ -153,8 +155,23 @@ void CursesBackend::drawnotice() {
   writer_->notice(smallnotice(cols_, rows_, subject_), out_);
 }
 
+void CursesBackend::catchup() {
+  // After a resize, or a stop and continue we did not see coming (the
+  // shell may have changed the modes meanwhile): all over again.
+  if (!tsig.resumed && !tsig.resized) return;
+  if (tsig.resumed) reset_prog_mode();
+  tsig.resumed = 0;
+  tsig.resized = 0;
+  measure();
+  writer_->forget();
+  full_ = true;
+}
+
 void CursesBackend::draw() {
   if (!active_) return;
+  // A host may present without ever waiting: what the handlers noted is
+  // seen here too.
+  catchup();
   out_.clear();
   if (toosmall_) {
     if (full_) drawnotice();
@@ -169,9 +186,12 @@ void CursesBackend::draw() {
 void CursesBackend::send() {
   // The whole frame in one write; if the terminal took only part of it,
   // what it shows is unknown and the next frame draws everything.
-  if (!out_.empty() && !writeall(STDOUT_FILENO, out_)) {
-    writer_->forget();
-    full_ = true;
+  if (!out_.empty()) {
+    HeldSignals held;  // a restore from a handler waits for the frame's end
+    if (!writeall(STDOUT_FILENO, out_)) {
+      writer_->forget();
+      full_ = true;
+    }
   }
   out_.clear();
 }
@@ -200,17 +220,7 @@ void CursesBackend::handlenotes() {
     stopself();
     comeback();
   }
-  if (tsig.resumed || tsig.resized) {
-    // After a resize, or a stop and continue we did not see coming (the
-    // shell may have changed the modes meanwhile): all over again.
-    if (tsig.resumed) reset_prog_mode();
-    tsig.resumed = 0;
-    tsig.resized = 0;
-    measure();
-    writer_->forget();
-    full_ = true;
-    draw();
-  }
+  if (tsig.resumed || tsig.resized) draw();
 }
 
 void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
@@ -263,7 +273,9 @@ void CursesBackend::sound(int) {
 }
 
 void CursesBackend::bell() {
-  if (active_) writeall(STDOUT_FILENO, bell_);
+  if (!active_) return;
+  HeldSignals held;
+  writeall(STDOUT_FILENO, bell_);
 }
 
 void CursesBackend::leave(bool forgood) {
@@ -273,6 +285,9 @@ void CursesBackend::leave(bool forgood) {
   writer_->leave(out_);
   send();
   endwin();
+  // Curses puts back the modes it found, which a host's console may have
+  // changed before it: the user's own modes win.
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &original_);
   // Without an alternate screen the program's last screen would stay
   // under the prompt: the screen is left cleared.
   if (forgood && caps_.rmcup.empty()) {
@@ -296,9 +311,6 @@ void CursesBackend::comeback() {
 void CursesBackend::restore() {
   if (!active_) return;
   leave(true);
-  // Curses put back the modes it found, which a host's console may have
-  // changed before it; the modes from before anyone changed them win.
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &original_);
   active_ = false;
   removesignals();
 }

@@ -42,6 +42,7 @@ class CursesBackend : public Backend {
  private:
   CursesBackend() = default;
   bool start(std::string& error, const HostOptions& host);
+  void catchup();        // after a resize or a continue: measure, all to be drawn
   void draw();           // bring the terminal up to want_
   void drawnotice();     // the terminal is smaller than the screen
   void send();           // out_ to the terminal in one write

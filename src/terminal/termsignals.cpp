@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cstdint>
 #include <fcntl.h>
+#include <pthread.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include "terminal/sanitized.h"
@@ -52,11 +55,42 @@ void emergencyrestore() {
   if (tsig.haveoriginal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &tsig.original);
 }
 
+void putback(const char* bytes, std::size_t n) {
+  if (n && write(STDOUT_FILENO, bytes, n) < 0) {
+    // a terminal that is gone takes nothing
+  }
+}
+
+// Ctrl+Z in a host, which may be computing far from its next wait: the
+// handler gives the terminal back, stops, and takes the terminal again
+// once continued; the next frame draws everything.
+void suspendnow() {
+  putback(tsig.restorebytes, tsig.restorelen);
+  if (tsig.haveoriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &tsig.original);
+  struct sigaction dfl {}, mine {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &mine);
+  sigset_t stop, before;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &stop, &before);
+  raise(SIGTSTP);  // stopped here until the shell continues us
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGTSTP, &mine, nullptr);
+  if (tsig.haveours) tcsetattr(STDIN_FILENO, TCSADRAIN, &tsig.ours);
+  putback(tsig.resumebytes, tsig.resumelen);
+  tsig.resumed = 1;
+}
+
 void onnote(int sig) {
+  int saved = errno;
   if (sig == SIGWINCH) tsig.resized = 1;
-  if (sig == SIGTSTP) tsig.suspend = 1;
+  if (sig == SIGTSTP && tsig.stopatonce) suspendnow();
+  else if (sig == SIGTSTP) tsig.suspend = 1;
   if (sig == SIGCONT) tsig.resumed = 1;
   wakeup();
+  errno = saved;
 }
 
 void onstop(int sig) {
@@ -74,18 +108,79 @@ void onstop(int sig) {
   wakeup();
 }
 
-void oncrash(int sig, siginfo_t* info, void* context) {
-  emergencyrestore();
-  // A handler that was there before (a sanitizer's) reports the crash now,
-  // on the restored screen; it normally ends the process itself.
+bool hostowns(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL; }
+
+// A fault within reach of the stack pointer: the stack has run out, and
+// no handler can run on it any more.
+bool stackoverflow(const siginfo_t* info, const void* context) {
+  if (!info || !context || info->si_code <= 0) return false;  // sent, not a fault
+  const ucontext_t* uc = static_cast<const ucontext_t*>(context);
+#if defined(__x86_64__)
+  auto sp = std::uintptr_t(uc->uc_mcontext.gregs[REG_RSP]);
+#elif defined(__aarch64__)
+  auto sp = std::uintptr_t(uc->uc_mcontext.sp);
+#else
+  (void)uc;
+  return false;
+#endif
+  auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  return (at > sp ? at - sp : sp - at) < 65536;
+}
+
+void callbefore(int sig, siginfo_t* info, void* context) {
   const struct sigaction& was = tsig.before[sig];
   if ((was.sa_flags & SA_SIGINFO) && was.sa_sigaction) {
     was.sa_sigaction(sig, info, context);
-  } else if (was.sa_handler != SIG_DFL && was.sa_handler != SIG_IGN) {
+  } else if (!(was.sa_flags & SA_SIGINFO) && was.sa_handler != SIG_DFL && was.sa_handler != SIG_IGN) {
     was.sa_handler(sig);
   }
+}
+
+bool handledbefore(int sig) {
+  const struct sigaction& was = tsig.before[sig];
+  if (was.sa_flags & SA_SIGINFO) return was.sa_sigaction != nullptr;
+  return was.sa_handler != SIG_DFL && was.sa_handler != SIG_IGN;
+}
+
+void oncrash(int sig, siginfo_t* info, void* context) {
+  // A host reports its own crashes (a runtime error) and gives the
+  // terminal back through its exit procedures: its handler redirects the
+  // program there on return. Not after a stack overflow, where nothing
+  // more can run on the program's stack.
+  if (tsig.hostcrashes && hostowns(sig) && handledbefore(sig) && !(sig == SIGSEGV && stackoverflow(info, context))) {
+    callbefore(sig, info, context);
+    return;
+  }
+  emergencyrestore();
+  // A handler that was there before (a sanitizer's) reports the crash now,
+  // on the restored screen; it normally ends the process itself.
+  if (!tsig.hostcrashes) callbefore(sig, info, context);
   signal(sig, SIG_DFL);
   raise(sig);  // delivered with the default action once this handler returns
+}
+
+// The alternate stack for the crash handlers, where none was set (the
+// sanitizers set their own).
+alignas(16) char altstack[1 << 16];
+
+void setaltstack() {
+  stack_t now {};
+  if (sigaltstack(nullptr, &now) != 0 || !(now.ss_flags & SS_DISABLE)) return;
+  tsig.stackbefore = now;
+  stack_t ss {};
+  ss.ss_sp = altstack;
+  ss.ss_size = sizeof altstack;
+  tsig.ownstack = sigaltstack(&ss, nullptr) == 0;
+}
+
+void dropaltstack() {
+  if (!tsig.ownstack) return;
+  tsig.ownstack = false;
+  stack_t now {};
+  if (sigaltstack(nullptr, &now) != 0 || now.ss_sp != altstack || (now.ss_flags & SS_ONSTACK)) return;
+  stack_t off = tsig.stackbefore;
+  off.ss_flags = SS_DISABLE;
+  sigaltstack(&off, nullptr);
 }
 
 #ifdef QUORVANE_SANITIZED
@@ -138,15 +233,15 @@ void giveback(int sig, bool (*ours)(const struct sigaction&)) {
 }
 
 bool isstophandler(const struct sigaction& sa) { return !(sa.sa_flags & SA_SIGINFO) && sa.sa_handler == onstop; }
+bool isnotehandler(const struct sigaction& sa) { return !(sa.sa_flags & SA_SIGINFO) && sa.sa_handler == onnote; }
 bool isignored(const struct sigaction& sa) { return sa.sa_handler == SIG_IGN; }
 
 }  // namespace
 
-static bool hostowns(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL; }
-
 void installsignals(const SignalPolicy& policy) {
   if (tsig.installed) return;
   tsig.stopatonce = policy.stopatonce;
+  tsig.hostcrashes = policy.hostcrashes;
   tsig.emergencydone = 0;
   if (pipe(tsig.wake) == 0) {
     for (int fd : tsig.wake) {
@@ -156,13 +251,17 @@ void installsignals(const SignalPolicy& policy) {
   } else {
     tsig.wake[0] = tsig.wake[1] = -1;
   }
-  for (int s : kNotes) catchsignal(s, onnote, SA_RESTART);
-  struct sigaction stop {}, crash {}, ignore {};
+  struct sigaction note {}, stop {}, crash {}, ignore {};
+  note.sa_handler = onnote;
+  note.sa_flags = SA_RESTART;
+  sigemptyset(&note.sa_mask);
+  for (int s : kNotes) take(s, note);
   stop.sa_handler = onstop;
   stop.sa_flags = SA_RESTART;
   sigemptyset(&stop.sa_mask);
   crash.sa_sigaction = oncrash;
-  crash.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;  // on a sanitizer's alternate stack, if any
+  crash.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
+  setaltstack();
   sigemptyset(&crash.sa_mask);
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -176,8 +275,7 @@ void installsignals(const SignalPolicy& policy) {
       return;
     take(s, stop);
   });
-  for (int s : kCrashes)
-    if (!(policy.hostcrashes && hostowns(s))) take(s, crash);
+  for (int s : kCrashes) take(s, crash);
   for (int s : kIgnored) take(s, ignore);
 #ifdef QUORVANE_SANITIZED
   // A report that ends the process without a signal (a bad access the
@@ -189,10 +287,11 @@ void installsignals(const SignalPolicy& policy) {
 
 void removesignals() {
   if (!tsig.installed) return;
-  for (int s : kNotes) signal(s, SIG_DFL);
+  for (int s : kNotes) giveback(s, isnotehandler);
   eachstop([](int s) { giveback(s, isstophandler); });
   for (int s : kCrashes) giveback(s, iscrashhandler);
   for (int s : kIgnored) giveback(s, isignored);
+  dropaltstack();
   for (int& fd : tsig.wake) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -206,6 +305,14 @@ void setemergencyrestore(const std::string& bytes, const struct termios& origina
   tsig.restorelen = n;
   tsig.original = original;
   tsig.haveoriginal = true;
+}
+
+void setresume(const std::string& bytes, const struct termios& ours) {
+  std::size_t n = bytes.size() < sizeof tsig.resumebytes ? bytes.size() : sizeof tsig.resumebytes;
+  std::memcpy(tsig.resumebytes, bytes.data(), n);
+  tsig.resumelen = n;
+  tsig.ours = ours;
+  tsig.haveours = true;
 }
 
 int wakefd() { return tsig.wake[0]; }
@@ -226,3 +333,14 @@ void stopself() {
   raise(SIGTSTP);  // stops here until the shell continues us
   catchsignal(SIGTSTP, onnote, SA_RESTART);
 }
+
+HeldSignals::HeldSignals() {
+  sigset_t held;
+  sigfillset(&held);
+  // Faults come from the thread itself and cannot wait; the terminal's
+  // own job control (a background write) must still stop the program.
+  for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGTTIN, SIGTTOU}) sigdelset(&held, s);
+  pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }

@@ -28,11 +28,23 @@ struct TermSignals {
   std::size_t restorelen = 0;
   struct termios original {};
   bool haveoriginal = false;
+  // What a suspension in the handler (a host's Ctrl+Z) puts back once the
+  // shell continues the program: our modes, and the bytes that take the
+  // screen again (the next frame then draws everything).
+  char resumebytes[128] = {};
+  std::size_t resumelen = 0;
+  struct termios ours {};
+  bool haveours = false;
   bool installed = false;
   bool stopatonce = false;   // a stop signal restores and ends the process in the handler
+  bool hostcrashes = false;  // a crash that is not a stack overflow is the host's to report
   // What each signal we take did before: put back on removal; a crash is
-  // passed on to the handler found there (a sanitizer's).
+  // passed on to the handler found there (a sanitizer's, a host's).
   struct sigaction before[kMaxSignal] {};
+  // The alternate stack the crash handlers run on, so that a stack
+  // overflow still restores the terminal; ours only where none was set.
+  bool ownstack = false;
+  stack_t stackbefore {};
 };
 
 // The one instance: signal handlers can reach nothing else.
@@ -45,9 +57,25 @@ void installsignals(const SignalPolicy& policy = {});
 void removesignals();
 // The bytes and terminal modes the emergency restore puts back.
 void setemergencyrestore(const std::string& bytes, const struct termios& original);
+// The bytes and modes that take the terminal again after a suspension.
+void setresume(const std::string& bytes, const struct termios& ours);
 // Read-end of the wake pipe, and emptying it.
 int wakefd();
 void drainwake();
 // Handle Ctrl+Z now: default action, stop; returns after SIGCONT with our
 // handler back in place.
 void stopself();
+
+// While it lives, the signals whose handlers write to the terminal wait,
+// so that a restore cannot land in the middle of an escape sequence. The
+// faults a write itself could raise are never held.
+class HeldSignals {
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t before_;
+};

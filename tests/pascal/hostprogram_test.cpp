@@ -4,9 +4,15 @@
 // it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "pascal/pascalrun.h"
 #include "support/scratchdir.h"
@@ -208,6 +214,144 @@ TEST(HostProgram, ASmallTerminalsNoticeNamesNoProduct) {
   ASSERT_TRUE(t.waitfor("drawn")) << t.screen();
   t.keys("Space");
   EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
+// Ctrl+Z gives the shell the modes the user had before the program began
+// (not Free Pascal crt's raw ones), and fg brings the program's screen back.
+TEST(HostProgram, CtrlZGivesTheShellItsModesAndForegroundRedraws) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "suspend",
+          {"uses crt, ZOK73;", "var c: char;", "begin", "  ClrScr;",
+           "  openwin(5, 20, 8, 30, attr(15, 1), attr(14, 1), 2, attr(8, 0), 2, 0);",
+           "  titlewin(2, attr(15, 4), 'Suspended');", "  c := ReadKey;", "  writewin(2, 2, 'key ' + c);",
+           "  c := ReadKey;", "end."});
+  TmuxSession t(run(dir, "suspend"));
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("Suspended")) << t.screen();
+  std::string before = t.screen();
+  t.keys("C-z");
+  std::string stopped = t.waitstopped();
+  ASSERT_FALSE(stopped.empty()) << t.screen();
+  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
+  EXPECT_EQ(modes(stopped), modes(t.sttybefore()));
+  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  EXPECT_EQ(t.query("#{cursor_flag}"), "1");
+  t.resume();
+  ASSERT_TRUE(t.waitfor("Suspended")) << t.screen();
+  EXPECT_EQ(pascalrun::text(pascalrun::settled(t)), pascalrun::text(journeys::parsegrid(t.screenansi())));
+  EXPECT_EQ(t.screen(), before);  // all of it redrawn
+  EXPECT_EQ(t.query("#{alternate_on}"), "1");
+  t.keys("x");  // the program's modes are back: a key arrives at once
+  ASSERT_TRUE(t.waitfor("key x")) << t.screen();
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
+// Free Pascal's crt would ask the terminal where the cursor is and wait up
+// to a second for the answer, taking a typed key as it. On a terminal that
+// never answers, the program still draws at once and a key typed at its
+// start is its first key.
+TEST(HostProgram, StartsAtOnceOnATerminalThatNeverAnswers) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "quick", {"uses crt, ZOK73;", "var c: char;", "begin", "  writeat(1, 1, 'drawn', 7);",
+                         "  c := ReadKey;", "  writeat(2, 1, 'key ' + c, 7);", "  c := ReadKey;", "end."});
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int fd = -1;
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = forkpty(&fd, nullptr, nullptr, &ws);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    std::string prog = (dir.path / "quick").string();
+    execl(prog.c_str(), prog.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_EQ(write(fd, "x", 1), 1);  // typed the moment it starts
+  std::string out;
+  double drawn = -1, acted = -1;
+  while (acted < 0 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5)) {
+    struct pollfd p = {fd, POLLIN, 0};
+    if (poll(&p, 1, 50) <= 0) continue;
+    char buf[4096];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, std::size_t(n));
+    double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (drawn < 0 && out.find("drawn") != std::string::npos) drawn = at;
+    if (out.find("key x") != std::string::npos) acted = at;
+  }
+  ASSERT_EQ(write(fd, "q", 1), 1);
+  int status = -1;
+  for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(20000);
+  if (waitpid(pid, &status, WNOHANG) == 0) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  close(fd);
+  EXPECT_EQ(out.find("\x1b[6n"), std::string::npos) << "the terminal was asked where the cursor is";
+  EXPECT_GE(drawn, 0) << out;
+  EXPECT_LT(drawn, 0.8) << "a second's wait for an answer";
+  EXPECT_GE(acted, 0) << "the first key was taken for an answer: " << out;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// The program's own handlers for the signals the library takes while it
+// has the terminal are the program's again once the library gives it back;
+// the program compares every disposition before its first call and after.
+TEST(HostProgram, EveryDispositionComesBackWhenTheLibraryGivesTheTerminalBack) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "dispo",
+          {"uses crt, ZOK73, baseunix;",
+           "procedure zok_done; cdecl; external name 'zok_done';",
+           "procedure own(sig: longint); cdecl; begin end;",
+           "var before, after: array[1..64] of sigactionrec; s, bad: longint; f: text; own1: sigactionrec;",
+           "procedure take(var a: array of sigactionrec);",
+           "var i: longint; begin for i := 1 to 64 do fpsigaction(i, nil, @a[i - 1]) end;",
+           "begin",
+           "  fillchar(own1, sizeof(own1), 0); own1.sa_handler := sigactionhandler(@own);",
+           "  fpsigaction(SIGWINCH, @own1, nil); fpsigaction(SIGTSTP, @own1, nil);",
+           "  fpsigaction(SIGCONT, @own1, nil); fpsigaction(SIGUSR2, @own1, nil);",
+           "  fpsignal(SIGHUP, signalhandler(SIG_IGN));",
+           "  take(before);",
+           "  writeat(1, 1, 'drawn', 7); Delay(50);",
+           "  zok_done;",
+           "  take(after);",
+           "  assign(f, 'dispo.txt'); rewrite(f); bad := 0;",
+           "  for s := 1 to 64 do",
+           "    if (ptruint(before[s].sa_handler) <> ptruint(after[s].sa_handler)) or",
+           "       ((before[s].sa_flags xor after[s].sa_flags) and $7bffffff <> 0) then begin",
+           "      writeln(f, 'signal ', s, ' changed'); inc(bad) end;",
+           "  writeln(f, 'changed ', bad);",
+           "  close(f);",
+           "end."});
+  TmuxSession t(run(dir, "dispo"));
+  ASSERT_TRUE(t.start());
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  EXPECT_EQ(journeys::readfile(t.dir() + "/dispo.txt"), "changed 0\n");
+  expectsane(t);
+}
+
+// A stack overflow leaves nothing for the program's own fault handler to
+// run on; the library's, on a stack of its own, restores the terminal.
+TEST(HostProgram, AStackOverflowRestoresTheTerminal) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "deep",
+          {"uses crt, ZOK73;", "var c: char;",
+           "function deeper(n: longint): longint;",
+           "var pad: array[1..64] of longint;",
+           "begin pad[1] := n; if n >= 0 then deeper := deeper(n + 1) + pad[1] else deeper := 0 end;",
+           "begin", "  openwin(5, 20, 8, 30, attr(15, 1), attr(14, 1), 2, attr(8, 0), 2, 0);",
+           "  titlewin(2, attr(15, 4), 'Deep');", "  c := ReadKey;", "  writeln(deeper(0));", "end."});
+  TmuxSession t(run(dir, "deep"));
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("Deep")) << t.screen();
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 128 + SIGSEGV) << t.screen() << t.stderrtext();
   expectsane(t);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <string>
 #include <sys/wait.h>
 #include <termios.h>
@@ -23,7 +24,7 @@ struct Ended {
   int status = -1;
 };
 template <typename F>
-Ended inchild(F crash) {
+Ended inchild(F crash, const SignalPolicy& policy = {}, void (*before)() = nullptr) {
   int p[2];
   EXPECT_EQ(pipe(p), 0);
   pid_t pid = fork();
@@ -32,8 +33,9 @@ Ended inchild(F crash) {
     dup2(p[1], STDERR_FILENO);
     close(p[0]);
     struct termios none {};
+    if (before) before();
     setemergencyrestore(kRestore, none);
-    installsignals();
+    installsignals(policy);
     crash();
     _exit(0);
   }
@@ -74,6 +76,142 @@ TEST(TermSignals, ACrashRestoresOnceThenEndsAsTheCrashWould) {
 #else
   EXPECT_TRUE(WIFSIGNALED(e.status) && WTERMSIG(e.status) == SIGSEGV) << e.status;
 #endif
+}
+
+// Every disposition, as far as it shows what the signal does: handler,
+// flags (the C library's own restorer flag left out) and mask; and the
+// alternate stack.
+std::string dispositions() {
+  std::string out;
+  for (int s = 1; s < kMaxSignal; ++s) {
+    struct sigaction sa {};
+    if (sigaction(s, nullptr, &sa) != 0) continue;
+    out += std::to_string(s) + ":" + std::to_string(reinterpret_cast<std::uintptr_t>(sa.sa_handler)) + "/" +
+           std::to_string(sa.sa_flags & ~0x04000000) + "/";
+    for (int m = 1; m < kMaxSignal; ++m) out += sigismember(&sa.sa_mask, m) == 1 ? '1' : '0';
+    out += "\n";
+  }
+  stack_t st {};
+  sigaltstack(nullptr, &st);
+  out += "stack:" + std::to_string(reinterpret_cast<std::uintptr_t>(st.ss_sp)) + "/" + std::to_string(st.ss_size) +
+         "/" + std::to_string(st.ss_flags) + "\n";
+  return out;
+}
+
+void hosthandler(int) {}
+void hostfault(int, siginfo_t*, void*) {
+  write(STDOUT_FILENO, "<host>", 6);
+  _exit(216);
+}
+
+// A host with handlers of its own for some signals, others ignored.
+void hostsetup() {
+  struct sigaction own {};
+  own.sa_handler = hosthandler;
+  sigemptyset(&own.sa_mask);
+  sigaddset(&own.sa_mask, SIGINT);
+  own.sa_flags = SA_RESTART;
+  for (int s : {SIGWINCH, SIGTSTP, SIGUSR1, SIGALRM}) sigaction(s, &own, nullptr);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  for (int s : {SIGCONT, SIGHUP, SIGPIPE}) sigaction(s, &ignore, nullptr);
+  struct sigaction fault {};
+  fault.sa_sigaction = hostfault;
+  fault.sa_flags = SA_SIGINFO;
+  sigemptyset(&fault.sa_mask);
+  for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sigaction(s, &fault, nullptr);
+}
+
+TEST(TermSignals, EveryDispositionIsPutBackAsItWasFound) {
+  SignalPolicy host;
+  host.hostcrashes = host.stopatonce = host.keephandlers = true;
+  struct Case {
+    const char* what;
+    SignalPolicy policy;
+    void (*setup)();
+  } cases[] = {{"the tool, defaults", {}, nullptr},
+               {"the tool, a parent's handlers and ignored signals", {}, hostsetup},
+               {"a host with its own handlers", host, hostsetup},
+               {"a host with none", host, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A child compares before and after in itself.
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(p[0]);
+      if (c.setup) c.setup();
+      std::string before = dispositions();
+      installsignals(c.policy);
+      std::string during = dispositions();
+      removesignals();
+      std::string after = dispositions();
+      std::string verdict = before == during ? "untouched" : before == after ? "same" : "before:\n" + before + "after:\n" + after;
+      write(p[1], verdict.data(), verdict.size());
+      _exit(0);
+    }
+    close(p[1]);
+    std::string got;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(p[0], buf, sizeof buf)) > 0) got.append(buf, std::size_t(n));
+    close(p[0]);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(got, "same");
+  }
+}
+
+// Deep enough to run out of any stack.
+volatile bool forever = true;
+__attribute__((noinline)) int deeper(int n) {
+  volatile char frame[512];
+  frame[0] = char(n);
+  if (forever) return deeper(n + 1) + frame[0];
+  return frame[0];
+}
+
+TEST(TermSignals, AStackOverflowStillRestoresTheTerminal) {
+  Ended tool = inchild([] { deeper(0); });
+  ASSERT_EQ(tool.out.rfind(kRestore, 0), 0u) << tool.out;
+  EXPECT_EQ(count(tool.out, kRestore), 1u) << tool.out;
+  EXPECT_FALSE(WIFEXITED(tool.status) && WEXITSTATUS(tool.status) == 0) << tool.status;
+
+  // A host's own fault handler could not run on the spent stack either:
+  // the terminal is restored and the process ends as the fault would.
+  SignalPolicy host;
+  host.hostcrashes = host.stopatonce = host.keephandlers = true;
+  Ended overflow = inchild([] { deeper(0); }, host, hostsetup);
+  EXPECT_EQ(overflow.out, kRestore);
+  EXPECT_TRUE(WIFSIGNALED(overflow.status) && WTERMSIG(overflow.status) == SIGSEGV) << overflow.status;
+}
+
+TEST(TermSignals, AHostsOtherFaultsGoToItsOwnHandlerWithTheTerminalLeftToIt) {
+  SignalPolicy host;
+  host.hostcrashes = host.stopatonce = host.keephandlers = true;
+  Ended e = inchild(
+      [] {
+        volatile std::uintptr_t at = 16;  // no page there
+        *reinterpret_cast<volatile int*>(at) = 1;
+      },
+      host, hostsetup);
+  // The host reports it as a runtime error and gives the terminal back on
+  // its way out: no restore from the handler.
+  EXPECT_EQ(e.out, "<host>");
+  EXPECT_TRUE(WIFEXITED(e.status) && WEXITSTATUS(e.status) == 216) << e.status;
+}
+
+TEST(TermSignals, HeldSignalsWaitForTheEndOfAWrite) {
+  Ended e = inchild([] {
+    {
+      HeldSignals held;
+      raise(SIGUSR1);  // noted only after the frame's write
+      if (tsig.terminate == 0) write(STDOUT_FILENO, "held ", 5);
+    }
+    if (tsig.terminate == SIGUSR1) write(STDOUT_FILENO, "then noted", 10);
+    _exit(0);
+  });
+  EXPECT_EQ(e.out, "held then noted");
 }
 
 #ifdef QUORVANE_SANITIZED
