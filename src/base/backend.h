@@ -2,22 +2,29 @@
 // deliver keys, wait, sound, and put the terminal back on the way out.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/screensize.h"
 #include "base/types.h"
+
+// A cell as one number: character | attribute << 8.
+constexpr std::uint32_t packcell(byte ch, byte at) { return ch | std::uint32_t(at) << 8; }
 
 // A snapshot of the visible display: 80 x 25 cells of (character, attribute).
 struct Frame {
-  std::array<byte, 4000> cells{};
+  std::array<byte, 2 * kCells> cells{};
   bool mono = false;
   bool cursorvisible = false;
   int cursorrow = 0, cursorcol = 0;  // 0-based
   int cursorstart = 6, cursorend = 7;  // scan lines of the cursor shape
   bool operator==(const Frame&) const = default;
-  byte ch(int row, int col) const { return cells[((row - 1) * 80 + col - 1) * 2]; }
-  byte at(int row, int col) const { return cells[((row - 1) * 80 + col - 1) * 2 + 1]; }
+  byte ch(int row, int col) const { return cells[std::size_t(((row - 1) * kCols + col - 1) * 2)]; }
+  byte at(int row, int col) const { return cells[std::size_t(((row - 1) * kCols + col - 1) * 2 + 1)]; }
+  // Cell `i` (row-major from 0) packed as by packcell().
+  std::uint32_t packed(int i) const { return packcell(cells[std::size_t(2 * i)], cells[std::size_t(2 * i + 1)]); }
 };
 
 class Backend {

@@ -19,17 +19,6 @@
 #include "terminal/termlocale.h"
 #include "terminal/termsignals.h"
 
-namespace {
-
-// A string capability of the terminal, empty when it has none.
-std::string capability(const char* name) {
-  char* s = tigetstr(name);
-  if (!s || s == reinterpret_cast<char*>(-1)) return "";
-  return s;
-}
-
-}  // namespace
-
 std::unique_ptr<CursesBackend> CursesBackend::open(std::string& error, const HostOptions& host) {
   std::unique_ptr<CursesBackend> b(new CursesBackend());
   if (!b->start(error, host)) return nullptr;
@@ -43,42 +32,66 @@ std::unique_ptr<Backend> openterminal(std::string& error, const HostOptions& hos
 CursesBackend::~CursesBackend() { restore(); }
 
 bool CursesBackend::start(std::string& error, const HostOptions& host) {
-  const char* term = std::getenv("TERM");
-  if (!term || !*term) {
-    error = "the terminal type is not known (TERM is not set)";
-    return false;
-  }
-  struct termios original {};
-  if (tcgetattr(STDIN_FILENO, &original) != 0) {
-    error = "cannot read the terminal's settings";
-    return false;
-  }
-  if (host.original) original = *host.original;
-  original_ = original;
+  std::string term;
+  if (!probe(term, error)) return false;
+  if (host.original) original_ = *host.original;
   halt_ = host.halt;
   subject_ = host.subject;
   utf8_ = useutf8locale();
   installsignals(host.signals);  // before curses, so that it leaves these signals to us
-  setemergencyrestore("", original);
-  SCREEN* s = newterm(nullptr, stdout, stdin);
-  if (!s) {
+  setemergencyrestore("", original_);
+  if (!opencurses(term, error)) {
     removesignals();
-    tcsetattr(STDIN_FILENO, TCSANOW, &original);
-    error = std::string("cannot drive a terminal of type \"") + term + "\"";
-    return false;
-  }
-  set_term(s);
-  if (capability("cup").empty()) {
-    // A terminal that cannot place the cursor cannot show a screen.
-    endwin();
-    delscreen(s);
-    removesignals();
-    tcsetattr(STDIN_FILENO, TCSANOW, &original);
-    error = std::string("a terminal of type \"") + term + "\" cannot show a full screen";
+    tcsetattr(STDIN_FILENO, TCSANOW, &original_);
     return false;
   }
   active_ = true;
+  setmodes(host.interruptkey);
+  learnterminal();
+  setemergencyrestore(unpadded(terminfostring("sgr0") + terminfostring("cnorm") + terminfostring("rmcup") + caps_.se),
+                      original_);
+  struct termios t {};
+  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup, t);
+  // Curses sends its set-up (the alternate screen, modes) with its first
+  // update; it draws nothing after that: frames go through the writer.
+  doupdate();
+  measure();
+  full_ = true;
+  return true;
+}
 
+bool CursesBackend::probe(std::string& term, std::string& error) {
+  const char* t = std::getenv("TERM");
+  if (!t || !*t) {
+    error = "the terminal type is not known (TERM is not set)";
+    return false;
+  }
+  term = t;
+  if (tcgetattr(STDIN_FILENO, &original_) != 0) {
+    error = "cannot read the terminal's settings";
+    return false;
+  }
+  return true;
+}
+
+bool CursesBackend::opencurses(const std::string& term, std::string& error) {
+  SCREEN* s = newterm(nullptr, stdout, stdin);
+  if (!s) {
+    error = "cannot drive a terminal of type \"" + term + "\"";
+    return false;
+  }
+  set_term(s);
+  if (terminfostring("cup").empty()) {
+    // A terminal that cannot place the cursor cannot show a screen.
+    endwin();
+    delscreen(s);
+    error = "a terminal of type \"" + term + "\" cannot show a full screen";
+    return false;
+  }
+  return true;
+}
+
+void CursesBackend::setmodes(bool interruptkey) {
   raw();
   noecho();
   nonl();
@@ -96,7 +109,7 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
     t.c_lflag |= ISIG;
     t.c_lflag &= ~(ICANON | ECHO | IEXTEN);
     t.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
-    t.c_cc[VINTR] = host.interruptkey ? original.c_cc[VINTR] : _POSIX_VDISABLE;
+    t.c_cc[VINTR] = interruptkey ? original_.c_cc[VINTR] : _POSIX_VDISABLE;
     t.c_cc[VQUIT] = _POSIX_VDISABLE;
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
@@ -104,32 +117,23 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
   }
   def_prog_mode();
   if (tcgetattr(STDIN_FILENO, &t) == 0) setresume("", t);
+}
 
+void CursesBackend::learnterminal() {
+  caps_ = TermCaps::fromterminfo();
   // The colour count straight from terminfo: curses' colour pairs are
   // never used, the frame writer sends the colours itself.
   const char* nocolour = std::getenv("NO_COLOR");
-  depth_ = depthfor(has_colors() ? tigetnum("colors") : 0, nocolour && *nocolour);
-
+  depth_ = depthfor(has_colors() ? caps_.colours : 0, nocolour && *nocolour);
   for (const TerminfoKey& k : terminfokeys()) {
-    std::string seq = capability(k.cap);
+    std::string seq = terminfostring(k.cap);
     if (!seq.empty()) keys_.learn(seq, k.key);
   }
-  bell_ = unpadded(capability("bel"));
-  if (bell_.empty()) bell_ = unpadded(capability("flash"));
+  bell_ = unpadded(terminfostring("bel"));
+  if (bell_.empty()) bell_ = unpadded(terminfostring("flash"));
   escms_ = escdelayms(std::getenv("ESCDELAY"));
   for (int b = 0; b < 256; ++b) glyphok_[std::size_t(b)] = utf8_ && wcwidth(wchar_t(cp437glyph(byte(b)))) == 1;
-  caps_ = TermCaps::fromterminfo();
   writer_ = std::make_unique<FrameWriter>(caps_, depth_, glyphok_);
-
-  setemergencyrestore(unpadded(capability("sgr0") + capability("cnorm") + capability("rmcup") + caps_.se),
-                      original);
-  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup, t);
-  // Curses sends its set-up (the alternate screen, modes) with its first
-  // update; it draws nothing after that: frames go through the writer.
-  doupdate();
-  measure();
-  full_ = true;
-  return true;
 }
 
 void CursesBackend::measure() {
@@ -139,9 +143,7 @@ void CursesBackend::measure() {
     resize_term(ws.ws_row, ws.ws_col);
   rows_ = LINES;
   cols_ = COLS;
-  toosmall_ = rows_ < 25 || cols_ < 80;
-  offrow_ = toosmall_ ? 0 : (rows_ - 25) / 2;
-  offcol_ = toosmall_ ? 0 : (cols_ - 80) / 2;
+  toosmall_ = !screenfits(rows_, cols_);
   if (writer_) writer_->resize(rows_, cols_);
 }
 

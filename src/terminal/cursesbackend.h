@@ -42,13 +42,20 @@ class CursesBackend : public Backend {
  private:
   CursesBackend() = default;
   bool start(std::string& error, const HostOptions& host);
+  // The steps of start(). Nothing changed yet: TERM and the modes found.
+  bool probe(std::string& term, std::string& error);
+  // Curses on the terminal, which must be able to place the cursor; on
+  // failure curses is gone again.
+  bool opencurses(const std::string& term, std::string& error);
+  void setmodes(bool interruptkey);  // raw, no echo, our keys
+  void learnterminal();  // capabilities, colours, keys, bell, glyphs; the writer
   void catchup();        // after a resize or a continue: measure, all to be drawn
   void draw();           // bring the terminal up to want_
   void drawnotice();     // the terminal is smaller than the screen
   void send();           // out_ to the terminal in one write
   void leave(bool forgood = false);  // the terminal back to the user, for good or for a while
   void comeback();       // after a suspension: ours again, all redrawn
-  void measure();        // terminal size, centring, too-small state
+  void measure();        // terminal size, too-small state
   void handlenotes();    // act on what the signal handlers noted
   void readinput(bool& hangup);
 
@@ -65,7 +72,7 @@ class CursesBackend : public Backend {
   bool anyframe_ = false;
   bool full_ = true;          // everything must be drawn again
   bool toosmall_ = false;
-  int rows_ = 0, cols_ = 0, offrow_ = 0, offcol_ = 0;
+  int rows_ = 0, cols_ = 0;
 
   KeyDecoder keys_;
   int escms_ = 25;

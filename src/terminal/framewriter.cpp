@@ -13,7 +13,7 @@ constexpr unsigned char kShowsColour = Look::kReverse | Look::kUnderline;
 }  // namespace
 
 FrameWriter::FrameWriter(const TermCaps& caps, Depth depth, const std::array<bool, 256>& utf8ok)
-    : caps_(caps), colours_(caps, depth) {
+    : caps_(caps), colours_(caps, depth), motions_(caps) {
   for (std::size_t i = 0; i + 1 < caps_.acsc.size(); i += 2) {
     unsigned char k = static_cast<unsigned char>(caps_.acsc[i]);
     if (k < 128) acsmap_[k] = std::string(1, caps_.acsc[i + 1]);
@@ -38,8 +38,8 @@ FrameWriter::FrameWriter(const TermCaps& caps, Depth depth, const std::array<boo
 
 void FrameWriter::resize(int rows, int cols) {
   rows_ = rows, cols_ = cols;
-  offrow_ = rows >= 25 ? (rows - 25) / 2 : 0;
-  offcol_ = cols >= 80 ? (cols - 80) / 2 : 0;
+  offrow_ = centred(rows, kRows);
+  offcol_ = centred(cols, kCols);
   valid_ = false;
 }
 
@@ -70,46 +70,48 @@ void FrameWriter::resetpen(std::string& out) {
 
 void FrameWriter::moveto(int row, int col, const Frame* f, std::string& out) {
   if (crow_ == row && ccol_ == col) return;
-  std::string best = TermCaps::expand(caps_.cup, row, col);
+  // The shortest of the candidates; the first of equals wins.
+  const std::string* best = &motions_.cup(row, col);
   auto consider = [&](const std::string& s) {
-    if (!s.empty() && (best.empty() || s.size() < best.size())) best = s;
+    if (!s.empty() && (best->empty() || s.size() < best->size())) best = &s;
   };
   if (row == 0 && col == 0) consider(caps_.home);
   if (crow_ == row && ccol_ >= 0) {
-    consider(TermCaps::expand(caps_.hpa, col));
+    consider(motions_.hpa(col));
     if (col > ccol_) {
       int n = col - ccol_;
-      consider(n == 1 ? caps_.cuf1 : std::string());
-      consider(TermCaps::expand(caps_.cuf, n));
-      // Writing the cells in between again, when they are on the screen in
-      // the current pen, can be shorter still.
-      int r = row - offrow_, c0 = ccol_ - offcol_;
-      if (f && r >= 0 && r < 25 && c0 >= 0 && col - offcol_ <= 80) {
-        std::string again;
-        bool ok = true;
-        for (int c = c0; ok && c < col - offcol_ && again.size() < best.size(); ++c) {
-          int i = r * 80 + c;
-          byte ch = f->cells[std::size_t(2 * i)], at = f->cells[std::size_t(2 * i + 1)];
-          std::uint32_t v = ch | std::uint32_t(at) << 8;
-          if (drawn_[std::size_t(i)] != v || !(colours_.look(at) == pen_)) ok = false;
-          else if (colours_.invisible(at) ? acson_ : acs_[ch] != acson_) ok = false;
-          else if (colours_.invisible(at)) again += ' ';
-          else again += glyph_[ch];
-        }
-        if (ok) consider(again);
-      }
+      if (n == 1) consider(caps_.cuf1);
+      consider(motions_.cuf(n));
+      if (f && rewrite(*f, row, col, best->size())) consider(again_);
     } else {
       int n = ccol_ - col;
-      consider(n == 1 ? caps_.cub1 : std::string());
-      consider(TermCaps::expand(caps_.cub, n));
+      if (n == 1) consider(caps_.cub1);
+      consider(motions_.cub(n));
       if (col == 0) consider(caps_.cr);
     }
   } else if (ccol_ == col && crow_ >= 0) {
-    consider(TermCaps::expand(caps_.vpa, row));
-    consider(row > crow_ ? TermCaps::expand(caps_.cud, row - crow_) : TermCaps::expand(caps_.cuu, crow_ - row));
+    consider(motions_.vpa(row));
+    consider(row > crow_ ? motions_.cud(row - crow_) : motions_.cuu(crow_ - row));
   }
-  out += best;
+  out += *best;
   crow_ = row, ccol_ = col;
+}
+
+bool FrameWriter::rewrite(const Frame& f, int row, int col, std::size_t limit) {
+  // Writing the cells in between again, when they are on the screen in
+  // the current pen, can be shorter than a move.
+  again_.clear();
+  int r = row - offrow_, c0 = ccol_ - offcol_;
+  if (r < 0 || r >= kRows || c0 < 0 || col - offcol_ > kCols) return false;
+  for (int c = c0; c < col - offcol_ && again_.size() < limit; ++c) {
+    int i = r * kCols + c;
+    byte ch = f.cells[std::size_t(2 * i)], at = f.cells[std::size_t(2 * i + 1)];
+    if (drawn_[std::size_t(i)] != f.packed(i) || !(colours_.look(at) == pen_)) return false;
+    if (colours_.invisible(at) ? acson_ : acs_[ch] != acson_) return false;
+    if (colours_.invisible(at)) again_ += ' ';
+    else again_ += glyph_[ch];
+  }
+  return true;
 }
 
 void FrameWriter::putcell(int r, int c, byte ch, byte at, std::string& out) {
@@ -131,7 +133,7 @@ void FrameWriter::putcell(int r, int c, byte ch, byte at, std::string& out) {
   }
   if (hide) out += ' ';
   else out += glyph_[ch];
-  drawn_[std::size_t(r * 80 + c)] = ch | std::uint32_t(at) << 8;
+  drawn_[std::size_t(r * kCols + c)] = packcell(ch, at);
   // After the last column the cursor waits to wrap; where it is then
   // differs between terminals, so the next move is an absolute one.
   if (ccol_ + 1 >= cols_) crow_ = ccol_ = -1;
@@ -139,7 +141,7 @@ void FrameWriter::putcell(int r, int c, byte ch, byte at, std::string& out) {
 }
 
 void FrameWriter::putbottomright(int r, int c, const Frame& f, std::string& out) {
-  auto cell = [&](int cc, int i) { return f.cells[std::size_t(2 * (r * 80 + cc) + i)]; };
+  auto cell = [&](int cc, int i) { return f.cells[std::size_t(2 * (r * kCols + cc) + i)]; };
   int tr = offrow_ + r, tc = offcol_ + c;
   if (!caps_.rmam.empty() && !caps_.smam.empty()) {
     // Auto margins off for the one cell, so writing it cannot scroll.
@@ -162,7 +164,7 @@ void FrameWriter::putbottomright(int r, int c, const Frame& f, std::string& out)
     putcell(r, c, cell(c, 0), cell(c, 1), out);
   } else {
     // Nothing writes that cell without scrolling the screen: leave it.
-    drawn_[std::size_t(r * 80 + c)] = cell(c, 0) | std::uint32_t(cell(c, 1)) << 8;
+    drawn_[std::size_t(r * kCols + c)] = f.packed(r * kCols + c);
   }
 }
 
@@ -171,30 +173,50 @@ int FrameWriter::erasable(const Frame& f, int r, int c) const {
   // must keep the terminal's own colours, and needs back-colour erase for
   // a coloured background.
   if (caps_.el.empty()) return -1;
-  auto cell = [&](int cc, int i) { return f.cells[std::size_t(2 * (r * 80 + cc) + i)]; };
+  auto cell = [&](int cc, int i) { return f.cells[std::size_t(2 * (r * kCols + cc) + i)]; };
   const Look& l = colours_.look(cell(c, 1));
   if (l.flags & kShowsColour) return -1;
   bool plain = l.fg < 0 && l.bg < 0;
-  if (!plain && (!caps_.bce || offcol_ + 80 != cols_)) return -1;
+  if (!plain && (!caps_.bce || offcol_ + kCols != cols_)) return -1;
   // The blanks of that background from here on, and how many of them
   // would have to be written.
   int k = c, changed = 0;
-  for (; k < 80; ++k) {
+  for (; k < kCols; ++k) {
     byte ch = cell(k, 0), a = cell(k, 1);
     const Look& o = colours_.look(a);
     if (!(blank_[ch] || colours_.invisible(a)) || o.fg != l.fg || o.bg != l.bg || (o.flags & kShowsColour)) break;
-    changed += !same(r * 80 + k, ch | std::uint32_t(a) << 8);
+    changed += !same(r * kCols + k, f.packed(r * kCols + k));
   }
   // After the erase the cells past the blanks are written again: worth it
   // only for a long run of blanks before a short tail.
-  int tail = 80 - k;
+  int tail = kCols - k;
   if (tail > 8) return -1;
   int cost = int(caps_.el.size()) + (tail ? 16 + 2 * tail : 0);
   return changed > cost ? k : -1;
 }
 
+void FrameWriter::eraserun(const Frame& f, int r, int c, int k, std::string& out) {
+  moveto(offrow_ + r, offcol_ + c, &f, out);
+  if (!penknown_) resetpen(out);
+  // Erasing takes the background from the pen; the foreground is set too,
+  // for what is written next in the row.
+  byte at = f.cells[std::size_t(2 * (r * kCols + c) + 1)];
+  Look want = pen_;
+  want.fg = colours_.look(at).fg, want.bg = colours_.look(at).bg;
+  want.flags &= byte(~kShowsColour);
+  if (!(want == pen_)) {
+    if (colours_.change(pen_, want, out)) acson_ = false;
+    pen_ = want;
+  }
+  out += caps_.el;
+  // The run is as wanted now; the tail shows blanks of that colour and is
+  // written next.
+  for (int cc = c; cc < kCols; ++cc)
+    drawn_[std::size_t(r * kCols + cc)] = cc < k ? f.packed(r * kCols + cc) : packcell(' ', at);
+}
+
 void FrameWriter::frame(const Frame& f, std::string& out) {
-  if (rows_ < 25 || cols_ < 80) return;
+  if (!screenfits(rows_, cols_)) return;
   if (!valid_) {
     resetpen(out);
     out += caps_.clear;
@@ -202,13 +224,11 @@ void FrameWriter::frame(const Frame& f, std::string& out) {
     drawn_.fill(kCleared);
     valid_ = true;
   }
-  bool lastrow = offrow_ + 25 == rows_, lastcol = offcol_ + 80 == cols_;
-  for (int r = 0; r < 25; ++r) {
+  bool lastrow = offrow_ + kRows == rows_, lastcol = offcol_ + kCols == cols_;
+  for (int r = 0; r < kRows; ++r) {
     int first = -1, last = -1;
-    for (int c = 0; c < 80; ++c) {
-      int i = r * 80 + c;
-      std::uint32_t v = f.cells[std::size_t(2 * i)] | std::uint32_t(f.cells[std::size_t(2 * i + 1)]) << 8;
-      if (!same(i, v)) {
+    for (int c = 0; c < kCols; ++c) {
+      if (!same(r * kCols + c, f.packed(r * kCols + c))) {
         if (first < 0) first = c;
         last = c;
       }
@@ -216,47 +236,29 @@ void FrameWriter::frame(const Frame& f, std::string& out) {
     if (first < 0) continue;
     int tr = offrow_ + r;
     for (int c = first; c <= last; ++c) {
-      int i = r * 80 + c;
-      byte ch = f.cells[std::size_t(2 * i)], at = f.cells[std::size_t(2 * i + 1)];
-      if (same(i, ch | std::uint32_t(at) << 8)) continue;
-      if (lastrow && lastcol && r == 24 && c == 79 && caps_.am) {
+      int i = r * kCols + c;
+      if (same(i, f.packed(i))) continue;
+      if (lastrow && lastcol && r == kRows - 1 && c == kCols - 1 && caps_.am) {
         putbottomright(r, c, f, out);
         continue;
       }
       int k = erasable(f, r, c);
       if (k >= 0) {
-        moveto(tr, offcol_ + c, &f, out);
-        if (!penknown_) resetpen(out);
-        // Erasing takes the background from the pen; the foreground is set
-        // too, for what is written next in the row.
-        Look want = pen_;
-        want.fg = colours_.look(at).fg, want.bg = colours_.look(at).bg;
-        want.flags &= byte(~kShowsColour);
-        if (!(want == pen_)) {
-          if (colours_.change(pen_, want, out)) acson_ = false;
-          pen_ = want;
-        }
-        out += caps_.el;
-        // The run is as wanted now; the tail shows blanks of that colour
-        // and is written next.
-        for (int cc = c; cc < 80; ++cc)
-          drawn_[std::size_t(r * 80 + cc)] =
-              cc < k ? f.cells[std::size_t(2 * (r * 80 + cc))] | std::uint32_t(f.cells[std::size_t(2 * (r * 80 + cc) + 1)]) << 8
-                     : ' ' | std::uint32_t(at) << 8;
-        if (k == 80) break;
-        last = 79;
+        eraserun(f, r, c, k, out);
+        if (k == kCols) break;
+        last = kCols - 1;
         c = k - 1;
         continue;
       }
       moveto(tr, offcol_ + c, &f, out);
-      putcell(r, c, ch, at, out);
+      putcell(r, c, f.cells[std::size_t(2 * i)], f.cells[std::size_t(2 * i + 1)], out);
     }
   }
   showcursor(f, out);
 }
 
 void FrameWriter::showcursor(const Frame& f, std::string& out) {
-  bool visible = f.cursorvisible && f.cursorrow >= 0 && f.cursorrow < 25 && f.cursorcol >= 0 && f.cursorcol < 80;
+  bool visible = f.cursorvisible && f.cursorrow >= 0 && f.cursorrow < kRows && f.cursorcol >= 0 && f.cursorcol < kCols;
   int style = cursorstyle(f.cursorstart);
   // Without a shape capability the "very visible" cursor stands in for
   // the insert shape.

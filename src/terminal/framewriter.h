@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "base/backend.h"
+#include "base/screensize.h"
 #include "terminal/colourtable.h"
+#include "terminal/motions.h"
 #include "terminal/termcaps.h"
 
 class FrameWriter {
@@ -42,24 +44,34 @@ class FrameWriter {
   static constexpr std::uint32_t kCleared = 0x10000;  // blank, default colours
   bool same(int i, std::uint32_t want) const;
   void resetpen(std::string& out);
+  // Move the cursor there the shortest way; `f`, when given, lets cells
+  // already shown be written again as a move.
   void moveto(int row, int col, const Frame* f, std::string& out);
+  // Into again_: the cells from the cursor to (row, col) written again, if
+  // they show in the current pen; stops once it is `limit` bytes long.
+  bool rewrite(const Frame& f, int row, int col, std::size_t limit);
   void putcell(int r, int c, byte ch, byte at, std::string& out);
   void putbottomright(int r, int c, const Frame& f, std::string& out);
   // Where a run of blanks from (r, c) that an erase to the end of the row
   // should draw ends, or -1 when writing them is as short.
   int erasable(const Frame& f, int r, int c) const;
+  // Erase row r from column c to the end, in the background of (r, c);
+  // the cells up to `k` are as `f` wants them after it.
+  void eraserun(const Frame& f, int r, int c, int k, std::string& out);
   void showcursor(const Frame& f, std::string& out);
 
   TermCaps caps_;
   ColourTable colours_;
+  Motions motions_;
+  std::string again_;  // rewrite()'s bytes
   std::array<std::string, 256> glyph_;
   std::array<bool, 256> acs_{};    // the glyph is in the line-drawing set
   std::array<bool, 256> blank_{};  // the glyph is a space
   std::string acsmap_[128];        // acsc: letter -> the terminal's character
 
-  int rows_ = 25, cols_ = 80, offrow_ = 0, offcol_ = 0;
+  int rows_ = kRows, cols_ = kCols, offrow_ = 0, offcol_ = 0;
   bool valid_ = false;  // drawn_ is what the terminal shows
-  std::array<std::uint32_t, 2000> drawn_{};
+  std::array<std::uint32_t, kCells> drawn_{};
   bool penknown_ = false;
   Look pen_;
   bool acson_ = false;

@@ -6,15 +6,17 @@
 
 namespace {
 
-std::string cap(const char* name) {
-  char* s = tigetstr(name);
-  if (!s || s == reinterpret_cast<char*>(-1)) return "";
-  return unpadded(s);
-}
+std::string cap(const char* name) { return unpadded(terminfostring(name)); }
 
 bool flag(const char* name) { return tigetflag(name) > 0; }
 
 }  // namespace
+
+std::string terminfostring(const char* name) {
+  char* s = tigetstr(name);
+  if (!s || s == reinterpret_cast<char*>(-1)) return "";
+  return s;
+}
 
 std::string unpadded(const std::string& s) {
   std::string out;

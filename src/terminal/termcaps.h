@@ -30,5 +30,9 @@ struct TermCaps {
   static std::string expand(const std::string& cap, int a, int b = 0);
 };
 
+// A string capability of the terminal curses loaded, as terminfo has it
+// (padding marks kept); empty when it has none.
+std::string terminfostring(const char* name);
+
 // `s` without its padding marks ($<5>), for writing it raw.
 std::string unpadded(const std::string& s);
