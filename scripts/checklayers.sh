@@ -12,7 +12,7 @@ src=${1:-$(dirname "$0")/../src}
 declare -A rank=([base]=0 [terminal]=1 [console]=1 [winlib]=2 [capi]=3 [forms]=3
                  [shared]=4 [windesign]=5 [menudesign]=6 [shell]=7)
 # What the layers above the library may use of the layers under it.
-public_console=" console/console.h console/crt.h console/runtime.h console/textfile.h console/real48.h "
+public_console=" console/console.h console/crt.h console/numtext.h console/runtime.h console/textfile.h console/real48.h "
 public_terminal=" terminal/terminal.h "
 public_winlib=" winlib/screen.h winlib/windows.h winlib/vmenu.h winlib/hmenu.h winlib/winrec.h "
 

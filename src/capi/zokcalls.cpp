@@ -129,19 +129,11 @@ void zok_gotoxy(int16_t x, int16_t y) { zokcall([&] { GotoXY(x, y); }); }
 int16_t zok_wherex(void) { return zokcall([] { return int16_t(WhereX()); }); }
 int16_t zok_wherey(void) { return zokcall([] { return int16_t(WhereY()); }); }
 
-void zok_textcolor(uint8_t colour) {
-  // Colours 16 to 31, or Blink (128) added, blink.
-  zokcall([&] { con.TextAttr = byte((con.TextAttr & 0x70) | (colour & 0x0F) | ((colour & 0x90) ? 0x80 : 0)); });
-}
-
-void zok_textbackground(uint8_t colour) {
-  zokcall([&] { con.TextAttr = byte((con.TextAttr & 0x8F) | ((colour & 7) << 4)); });
-}
-
-void zok_highvideo(void) { zokcall([] { con.TextAttr |= 0x08; }); }
-void zok_lowvideo(void) { zokcall([] { con.TextAttr &= 0xF7; }); }
-// NormVideo: the attribute the program started with.
-void zok_normvideo(void) { zokcall([] { con.TextAttr = byte(wl.winstack[0].textattr); }); }
+void zok_textcolor(uint8_t colour) { zokcall([&] { TextColor(colour); }); }
+void zok_textbackground(uint8_t colour) { zokcall([&] { TextBackground(colour); }); }
+void zok_highvideo(void) { zokcall([] { HighVideo(); }); }
+void zok_lowvideo(void) { zokcall([] { LowVideo(); }); }
+void zok_normvideo(void) { zokcall([] { NormVideo(); }); }
 
 void zok_write(const unsigned char* text, int32_t len) {
   zokcall([&] {
@@ -151,28 +143,7 @@ void zok_write(const unsigned char* text, int32_t len) {
 
 int32_t zok_readline(unsigned char* buf, int32_t size) {
   return zokcall([&]() -> int32_t {
-    std::string line;
-    for (;;) {
-      char c = ReadKey();
-      if (c == 0) {  // an extended key has no place in a line
-        ReadKey();
-        continue;
-      }
-      if (c == 13) break;
-      if (c == 8) {
-        if (!line.empty()) {
-          line.pop_back();
-          Write("\b \b");
-        }
-        continue;
-      }
-      if (line.size() < 253) {
-        line += c;
-        Write(c);
-      }
-    }
-    Write("\r\n");
-    line += "\r\n";
+    std::string line = ReadLine(253) + "\r\n";
     int32_t n = int32_t(line.size()) < size ? int32_t(line.size()) : size;
     for (int32_t i = 0; i < n; ++i) buf[i] = static_cast<unsigned char>(line[std::size_t(i)]);
     return n;

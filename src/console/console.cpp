@@ -12,6 +12,7 @@ void consoleinit(Backend& b, const std::vector<std::string>& args) {
   con.LastMode = con.pc.videomode();
   long off = (con.pc.cursorrow * 80 + con.pc.cursorcol) * 2 + 1;
   con.TextAttr = con.pc.peek(con.pc.screenseg(), off) & 0x7F;
+  con.NormAttr = con.TextAttr;
   // The command line comes in through the locale, as keys do.
   con.args.clear();
   for (const std::string& a : args) con.args.push_back(cp437fromlocale(a));

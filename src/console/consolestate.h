@@ -13,6 +13,7 @@ struct Console {
   Backend* backend = nullptr;
 
   byte TextAttr = 7;   // attribute of console output and ClrScr
+  byte NormAttr = 7;   // TextAttr at start, for NormVideo
   word LastMode = 3;   // video mode at start
   int wx1 = 1, wy1 = 1, wx2 = 80, wy2 = 25;  // text window, absolute corners
 

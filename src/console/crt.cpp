@@ -1,10 +1,7 @@
 #include "console/crt.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
 #include "console/consolestate.h"
+#include "console/numtext.h"
 
 namespace {
 
@@ -115,46 +112,42 @@ void Write(const std::string& s) {
   for (char c : s) outch(byte(c));
 }
 
-std::string intstr(long v, int width) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%*ld", width < 0 ? 0 : (width > 60 ? 60 : width), v);
-  return buf;
-}
-
-namespace {
-
-// Locale-independent formatting: the decimal point is always '.'.
-std::string tochars(double v, std::chars_format fmt, int precision) {
-  char buf[400];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
-  return r.ec == std::errc{} ? std::string(buf, r.ptr) : std::string("?");
-}
-
-std::string padleft(const std::string& s, int width) {
-  return int(s.size()) < width ? std::string(std::size_t(width) - s.size(), ' ') + s : s;
-}
-
-}  // namespace
-
-std::string realstr(double v, int width, int decimals) {
-  int w = width < 0 ? 0 : (width > 255 ? 255 : width);
-  if (std::isnan(v) || std::isinf(v)) return padleft(std::isnan(v) ? "Nan" : (v > 0 ? "+Inf" : "-Inf"), w);
-  if (decimals >= 0) return padleft(tochars(v, std::chars_format::fixed, decimals > 60 ? 60 : decimals), w);
-  // Scientific, as the runtime writes a real without decimals: a blank or
-  // minus, one digit, the point, the mantissa, E, the sign and the exponent.
-  int fraction = w < 8 ? 1 : (w - 7 > 10 ? 10 : w - 7);
-  std::string t = tochars(v, std::chars_format::scientific, fraction);
-  auto e = t.find('e');
-  if (e == std::string::npos) return padleft(t, w);
-  std::string mant = t.substr(0, e);
-  int exv = std::stoi(t.substr(e + 1));
-  char exs[16];
-  std::snprintf(exs, sizeof exs, "E%c%02d", exv < 0 ? '-' : '+', exv < 0 ? -exv : exv);
-  return padleft((v < 0 ? "" : " ") + mant + exs, w);
-}
-
 void WriteInt(long v, int width) { Write(intstr(v, width)); }
 void WriteReal(double v, int width, int decimals) { Write(realstr(v, width, decimals)); }
+
+void TextColor(byte colour) {
+  // Colours 16 to 31, or Blink (128) added, blink.
+  con.TextAttr = byte((con.TextAttr & 0x70) | (colour & 0x0F) | ((colour & 0x90) ? 0x80 : 0));
+}
+void TextBackground(byte colour) { con.TextAttr = byte((con.TextAttr & 0x8F) | ((colour & 7) << 4)); }
+void HighVideo() { con.TextAttr |= 0x08; }
+void LowVideo() { con.TextAttr &= 0xF7; }
+void NormVideo() { con.TextAttr = con.NormAttr; }
+
+std::string ReadLine(std::size_t max) {
+  std::string line;
+  for (;;) {
+    char c = ReadKey();
+    if (c == 0) {  // an extended key has no place in a line
+      ReadKey();
+      continue;
+    }
+    if (c == 13) break;
+    if (c == 8) {
+      if (!line.empty()) {
+        line.pop_back();
+        Write("\b \b");
+      }
+      continue;
+    }
+    if (line.size() < max) {
+      line += c;
+      Write(c);
+    }
+  }
+  Write("\r\n");
+  return line;
+}
 
 bool KeyPressed() {
   ++con.polls;

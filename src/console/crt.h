@@ -1,5 +1,6 @@
 // The crt-style console: text window, output, keyboard, delay and speaker.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "base/types.h"
@@ -17,15 +18,23 @@ void Write(char c);
 void Write(const std::string& s);
 void WriteInt(long v, int width = 0);
 void WriteReal(double v, int width, int decimals);
-// The text that Write gives a real: `decimals` < 0 means scientific.
-std::string realstr(double v, int width, int decimals);
-// The text that Write gives an integer right-aligned in `width`.
-std::string intstr(long v, int width);
+
+// TextAttr by parts: TextColor's colours 16..31 (or Blink, 128, added)
+// blink; NormVideo is the attribute the program started with.
+void TextColor(byte colour);
+void TextBackground(byte colour);
+void HighVideo();
+void LowVideo();
+void NormVideo();
 
 bool KeyPressed();
 char ReadKey();
 // DOS function 08h: one character without echo, extended keys as ReadKey.
 char dosreadchar();
+// ReadLn's line: typed with echo, Backspace mends it, Enter ends it (the
+// cursor goes to the next line); extended keys are ignored and characters
+// past `max` dropped. Without the line end.
+std::string ReadLine(std::size_t max);
 
 void Delay(int ms);
 void Sound(int hz);

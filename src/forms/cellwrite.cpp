@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "console/crt.h"
+#include "console/numtext.h"
 #include "winlib/screen.h"
 
 void writecell(byte c) {

@@ -9,6 +9,7 @@
 #include "forms/numconv.h"
 #include "console/console.h"
 #include "console/crt.h"
+#include "console/numtext.h"
 #include "winlib/screen.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "forms/fieldspec.h"
 #include "console/console.h"
 #include "console/crt.h"
+#include "console/numtext.h"
 #include "console/real48.h"
 
 namespace {

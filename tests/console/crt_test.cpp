@@ -6,6 +6,7 @@
 #include "support/fresh.h"
 #include "console/consolestate.h"
 #include "console/crt.h"
+#include "console/numtext.h"
 #include "console/runtime.h"
 
 namespace {

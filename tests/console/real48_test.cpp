@@ -7,6 +7,7 @@
 #include <random>
 
 #include "console/crt.h"
+#include "console/numtext.h"
 #include "console/real48.h"
 
 namespace {
