@@ -103,8 +103,10 @@ ZOK_API void zok_highvideo(void);
 ZOK_API void zok_lowvideo(void);
 ZOK_API void zok_normvideo(void);
 ZOK_API void zok_write(const unsigned char* text, int32_t len);
-/* One line typed with echo (Backspace edits, Enter ends): up to `size`
-   bytes into `buf`, the line end (CR LF) included; returns the count. */
+/* One line typed with echo (Backspace edits, Enter ends), up to 255
+   characters, and the line end (CR LF): up to `size` bytes into `buf`;
+   returns the count. What does not fit comes with the next calls, before
+   a new line is read. */
 ZOK_API int32_t zok_readline(unsigned char* buf, int32_t size);
 ZOK_API uint8_t zok_keypressed(void);
 ZOK_API unsigned char zok_readkey(void);

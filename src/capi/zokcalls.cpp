@@ -2,6 +2,7 @@
 // guard of zokhost.h. Records and strings are turned from their Pascal
 // layout into the library's and back; nothing is drawn here.
 #include <cstddef>
+#include <string>
 
 #include "capi/zokapi.h"
 #include "capi/zokhost.h"
@@ -141,11 +142,16 @@ void zok_write(const unsigned char* text, int32_t len) {
   });
 }
 
+// A line longer than the caller's buffer is handed out over several
+// calls, so the line end always arrives and the next read takes a new line.
 int32_t zok_readline(unsigned char* buf, int32_t size) {
+  static std::string pending;
   return zokcall([&]() -> int32_t {
-    std::string line = ReadLine(253) + "\r\n";
-    int32_t n = int32_t(line.size()) < size ? int32_t(line.size()) : size;
-    for (int32_t i = 0; i < n; ++i) buf[i] = static_cast<unsigned char>(line[std::size_t(i)]);
+    if (!buf || size <= 0) return 0;
+    if (pending.empty()) pending = ReadLine(255) + "\r\n";
+    int32_t n = int32_t(pending.size()) < size ? int32_t(pending.size()) : size;
+    for (int32_t i = 0; i < n; ++i) buf[i] = static_cast<unsigned char>(pending[std::size_t(i)]);
+    pending.erase(0, std::size_t(n));
     return n;
   });
 }

@@ -122,7 +122,10 @@ void stop() {
 }
 
 void pull() {
-  wl.wintop = int16(zok_wintop <= 30 ? zok_wintop : 30);
+  // The count of open windows is the library's own: a program may read
+  // wintop, and what it writes there is put back by the next call. The
+  // entries come in (they place titles and window text), but closewin
+  // restores only what openwin itself recorded as saved.
   for (int i = 0; i < 31; ++i) std::memcpy(&wl.winstack[i], &zok_winstack[i], sizeof(winrec));
   wl.zoomdelay = zok_zoomdelay;
   wl.keych = char(zok_keych);

@@ -16,6 +16,7 @@ struct Console {
   byte NormAttr = 7;   // TextAttr at start, for NormVideo
   word LastMode = 3;   // video mode at start
   int wx1 = 1, wy1 = 1, wx2 = 80, wy2 = 25;  // text window, absolute corners
+  bool nowindow = false;  // text goes nowhere (a window off the screen)
 
   int pendingscan = -1;  // ReadKey's second half of an extended key
   int ioresult = 0;

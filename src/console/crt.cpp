@@ -10,12 +10,14 @@ long celloff(int row, int col) {  // 0-based row and column
 }
 
 void putch(int row, int col, byte c) {
+  if (con.nowindow) return;
   word seg = con.pc.screenseg();
   con.pc.poke(seg, celloff(row, col), c);
   con.pc.poke(seg, celloff(row, col) + 1, con.TextAttr);
 }
 
 void copyline(int from, int to) {  // 0-based rows, inside the text window
+  if (con.nowindow) return;
   word seg = con.pc.screenseg();
   for (int c = con.wx1 - 1; c < con.wx2; ++c)
     for (int b = 0; b < 2; ++b) con.pc.poke(seg, celloff(to, c) + b, con.pc.peek(seg, celloff(from, c) + b));
@@ -44,6 +46,7 @@ void linefeed() {
 
 void outch(byte c) {
   auto& pc = con.pc;
+  if (con.nowindow && c != 7) return;  // no window: the text and the cursor stay put
   switch (c) {
     case 7:
       con.backend->bell();
@@ -78,8 +81,11 @@ void pumpkeys() {
 void Window(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || x1 > x2 || x2 > 80 || y1 < 1 || y1 > y2 || y2 > 25) return;
   con.wx1 = x1, con.wy1 = y1, con.wx2 = x2, con.wy2 = y2;
+  con.nowindow = false;
   GotoXY(1, 1);
 }
+
+void NoWindow() { con.nowindow = true; }
 
 void ClrScr() {
   for (int r = con.wy1 - 1; r < con.wy2; ++r)

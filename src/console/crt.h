@@ -6,6 +6,9 @@
 #include "base/types.h"
 
 void Window(int x1, int y1, int x2, int y2);
+// No text window at all: output and the clearing calls change no cell
+// until the next Window that is valid.
+void NoWindow();
 void ClrScr();
 void ClrEol();  // from the cursor to the window's right edge
 void DelLine();  // the cursor's line out, the lines below up

@@ -46,62 +46,104 @@ void rowburst(const VideoBase& v, F&& burst) {
 
 }  // namespace
 
+constexpr int kScreenRows = 25;
+
+OnScreen onscreen(long row, long col, long nrows, long ncols) {
+  OnScreen s;
+  if (nrows <= 0 || ncols <= 0) return s;
+  long columns = videobase().columns;
+  s.top = row < 1 ? 1 : row;
+  s.left = col < 1 ? 1 : col;
+  long bottom = row + nrows - 1, right = col + ncols - 1;
+  s.bottom = bottom > kScreenRows ? kScreenRows : bottom;
+  s.right = right > columns ? columns : right;
+  return s;
+}
+
+bool onscreen(long row, long col) {
+  return row >= 1 && row <= kScreenRows && col >= 1 && col <= videobase().columns;
+}
+
 void writeat(int16 row, int16 col, const std::string& s, int16 a) {
   if (s.empty()) return;
   VideoBase v = videobase();
+  // A run past the last column goes on at the next row, as in screen
+  // memory; what falls before the first cell or past the last is dropped.
+  const long page = long(kScreenRows) * v.columns * 2;
   long off = celloffset(row, col);
   std::size_t n = s.size() > 255 ? 255 : s.size();
   rowburst(v, [&] {
     for (std::size_t i = 0; i < n; ++i) {
-      con.pc.poke(v.seg, off + 2 * long(i), byte(s[i]));
-      con.pc.poke(v.seg, off + 2 * long(i) + 1, byte(a));
+      long o = off + 2 * long(i);
+      if (o < 0 || o >= page) continue;
+      con.pc.poke(v.seg, o, byte(s[i]));
+      con.pc.poke(v.seg, o + 1, byte(a));
     }
   });
 }
 
-void fillbox(int16 row, int16 col, int16 nrows, int16 ncols, char ch, int16 a) {
+namespace {
+
+// Run `cell(offset)` over every cell of an area on the screen, one burst a row.
+template <typename F>
+void eachcell(const OnScreen& s, F&& cell) {
+  if (s.empty()) return;
   VideoBase v = videobase();
-  for (int r = 0; r < nrows; ++r) {
-    long off = celloffset(row + r, col);
+  for (long r = s.top; r <= s.bottom; ++r) {
+    long off = celloffset(int(r), int(s.left));
     rowburst(v, [&] {
-      for (int c = 0; c < ncols; ++c) {
-        con.pc.poke(v.seg, off + 2 * c, byte(ch));
-        con.pc.poke(v.seg, off + 2 * c + 1, byte(a));
-      }
+      for (long c = 0; c <= s.right - s.left; ++c) cell(v.seg, off + 2 * c);
     });
   }
+}
+
+}  // namespace
+
+void fillcells(const OnScreen& s, char ch, int16 a) {
+  eachcell(s, [&](word seg, long o) {
+    con.pc.poke(seg, o, byte(ch));
+    con.pc.poke(seg, o + 1, byte(a));
+  });
+}
+
+void paintcells(const OnScreen& s, int16 a) {
+  eachcell(s, [&](word seg, long o) { con.pc.poke(seg, o + 1, byte(a)); });
+}
+
+void savecells(const OnScreen& s, byte* buf) {
+  long i = 0;
+  eachcell(s, [&](word seg, long o) {
+    buf[i++] = con.pc.peek(seg, o);
+    buf[i++] = con.pc.peek(seg, o + 1);
+  });
+}
+
+void restorecells(const OnScreen& s, const byte* buf) {
+  long i = 0;
+  eachcell(s, [&](word seg, long o) {
+    con.pc.poke(seg, o, buf[i++]);
+    con.pc.poke(seg, o + 1, buf[i++]);
+  });
+}
+
+void fillbox(int16 row, int16 col, int16 nrows, int16 ncols, char ch, int16 a) {
+  fillcells(onscreen(row, col, nrows, ncols), ch, a);
 }
 
 void paintbox(int16 row, int16 col, int16 nrows, int16 ncols, int16 a) {
-  VideoBase v = videobase();
-  for (int r = 0; r < nrows; ++r) {
-    long off = celloffset(row + r, col);
-    rowburst(v, [&] {
-      for (int c = 0; c < ncols; ++c) con.pc.poke(v.seg, off + 2 * c + 1, byte(a));
-    });
-  }
+  paintcells(onscreen(row, col, nrows, ncols), a);
 }
 
 void savebox(int16 row, int16 col, int16 nrows, int16 ncols, byte* buf) {
-  VideoBase v = videobase();
-  long i = 0;
-  for (int r = 0; r < nrows; ++r) {
-    long off = celloffset(row + r, col);
-    rowburst(v, [&] {
-      for (int c = 0; c < 2 * ncols; ++c) buf[i++] = con.pc.peek(v.seg, off + c);
-    });
-  }
+  savecells(onscreen(row, col, nrows, ncols), buf);
 }
 
 void restorebox(int16 row, int16 col, int16 nrows, int16 ncols, const byte* buf) {
-  VideoBase v = videobase();
-  long i = 0;
-  for (int r = 0; r < nrows; ++r) {
-    long off = celloffset(row + r, col);
-    rowburst(v, [&] {
-      for (int c = 0; c < 2 * ncols; ++c) con.pc.poke(v.seg, off + c, buf[i++]);
-    });
-  }
+  restorecells(onscreen(row, col, nrows, ncols), buf);
+}
+
+void putcellat(long row, long col, byte ch, byte a) {
+  if (onscreen(row, col)) putcell(celloffset(int(row), int(col)), ch, a);
 }
 
 void putcell(long offset, byte ch, byte a) {

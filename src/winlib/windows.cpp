@@ -19,19 +19,18 @@ const byte borderchars[17][6] = {
 
 namespace {
 
-// Where the saved area of a window starts and how big it is.
-struct Area {
-  int16 row, col, rows, cols;
+// A window's rectangle, worked out wide so no 16-bit sum wraps.
+struct Rect {
+  long row, col, rows, cols;
+  bool empty() const { return rows < 1 || cols < 1; }
 };
 
-Area savedarea(int16 row, int16 col, int16 rows, int16 cols, int16 shadowtype) {
-  if (shadowtype <= 0) return {row, col, rows, cols};
-  return {row, int16(shadowtype % 2 ? col - 2 : col), int16(rows + 1), int16(cols + 2)};
-}
-
-long bytesof(const Area& a) {
-  if (a.rows <= 0 || a.cols <= 0) return 0;
-  return long(a.rows) * a.cols * 2;
+// The screen a window saves: its frame, and the shadow's two columns to
+// the left or right and the row below.
+Rect savedarea(const Rect& w, int16 shadowtype) {
+  if (w.empty()) return {w.row, w.col, 0, 0};
+  if (shadowtype <= 0) return w;
+  return {w.row, shadowtype % 2 ? w.col - 2 : w.col, w.rows + 1, w.cols + 2};
 }
 
 // A border type outside the table draws like type 0: spaces.
@@ -41,19 +40,24 @@ struct FrameLook {
   int16 textattr, borderattr, bordertype;
 };
 
-void drawframe(int left, int top, int right, int bottom, const FrameLook& f) {
+// Only the frame's cells on the screen are visited, so a frame of any size
+// costs at most one screen's worth of cells.
+void drawframe(long left, long top, long right, long bottom, const FrameLook& f) {
   const byte* bc = borderrow(f.bordertype);
   byte ba = byte(f.borderattr);
-  putcell(celloffset(bottom, right), bc[3], ba);
-  putcell(celloffset(bottom, left), bc[2], ba);
-  putcell(celloffset(top, right), bc[1], ba);
-  putcell(celloffset(top, left), bc[0], ba);
-  for (int c = left + 1; c <= right - 1; ++c) putcell(celloffset(top, c), bc[5], ba);
-  for (int c = left + 1; c <= right - 1; ++c) putcell(celloffset(bottom, c), bc[5], ba);
-  for (int r = top + 1; r <= bottom - 1; ++r) putcell(celloffset(r, left), bc[4], ba);
-  for (int r = top + 1; r <= bottom - 1; ++r) putcell(celloffset(r, right), bc[4], ba);
-  fillbox(int16(top + 1), int16(left + 1), int16(bottom - top - 1), int16(right - left - 1), ' ',
-          f.textattr);
+  putcellat(bottom, right, bc[3], ba);
+  putcellat(bottom, left, bc[2], ba);
+  putcellat(top, right, bc[1], ba);
+  putcellat(top, left, bc[0], ba);
+  OnScreen across = onscreen(1, left + 1, 1, right - left - 1);
+  OnScreen down = onscreen(top + 1, 1, bottom - top - 1, 1);
+  for (long r : {top, bottom})
+    if (r >= 1 && r <= 25)
+      for (long c = across.left; c <= across.right; ++c) putcellat(r, c, bc[5], ba);
+  for (long c : {left, right})
+    if (onscreen(1, c))
+      for (long r = down.top; r <= down.bottom; ++r) putcellat(r, c, bc[4], ba);
+  fillcells(onscreen(top + 1, left + 1, bottom - top - 1, right - left - 1), ' ', f.textattr);
 }
 
 // The zoom's pause: a bare counting loop of zoomdelay turns.
@@ -61,81 +65,122 @@ void zoompause() {
   spend(long(wl.zoomdelay > 0 ? wl.zoomdelay : 0) * kLoopTurnUs);
 }
 
+// How a frame looks on the screen: its edges held to one step outside the
+// screen (a frame further out looks the same), or all -1 when none of it
+// shows.
+struct Look {
+  long e[4];  // left, right, top, bottom
+  bool operator==(const Look&) const = default;
+};
+
+Look lookof(const long edge[4]) {
+  const long columns = videobase().columns;
+  if (edge[0] > columns || edge[1] < 1 || edge[2] > 25 || edge[3] < 1) return {{-1, -1, -1, -1}};
+  auto hold = [](long v, long hi) { return v < 0 ? 0 : v > hi + 1 ? hi + 1 : v; };
+  return {{hold(edge[0], columns), hold(edge[1], columns), hold(edge[2], 25), hold(edge[3], 25)}};
+}
+
+bool whollyon(const long edge[4]) {
+  return edge[0] >= 1 && edge[1] <= videobase().columns && edge[2] >= 1 && edge[3] <= 25;
+}
+
 // Grow a frame out of the window's centre until it reaches the window.
-void zoom(int left, int top, int right, int bottom, const FrameLook& f) {
-  int cx = right - (right - left) / 2, cy = bottom - (bottom - top) / 2;
-  int edge[4] = {cx - 1, cx + 1, cy - 1, cy + 1};  // left, right, top, bottom
-  const int target[4] = {left, right, top, bottom};
+// Every step of a frame wholly on the screen pauses and draws; a step that
+// reaches past the screen pauses not at all and draws only when it changes
+// what the screen shows, so a zoom far off the screen costs no time.
+void zoom(long left, long top, long right, long bottom, const FrameLook& f) {
+  long cx = right - (right - left) / 2, cy = bottom - (bottom - top) / 2;
+  long edge[4] = {cx - 1, cx + 1, cy - 1, cy + 1};  // left, right, top, bottom
+  const long target[4] = {left, right, top, bottom};
   bool counted[4] = {false, false, false, false};
-  int finished = 0;
+  int finished = 0;  // edges seen at their target; the step after all four ends
+  Look shown{{-2, -2, -2, -2}};
   for (;;) {
-    zoompause();
-    for (int e = 0; e < 4; ++e) {
-      if (edge[e] == target[e]) {
-        if (finished == 4) return;
-        if (!counted[e]) {
+    long next[4] = {edge[0], edge[1], edge[2], edge[3]};
+    bool done = false;
+    for (int e = 0; e < 4 && !done; ++e) {
+      if (next[e] == target[e]) {
+        if (finished == 4) {
+          done = true;
+        } else if (!counted[e]) {
           counted[e] = true;
           ++finished;
         }
         continue;
       }
       // Move towards the target, so even a window below 3 x 3 converges.
-      int steps = e < 2 ? 3 : 1;
-      int dir = target[e] > edge[e] ? 1 : -1;
-      for (int s = 0; s < steps && edge[e] != target[e]; ++s) edge[e] += dir;
+      long steps = e < 2 ? 3 : 1;
+      long dir = target[e] > next[e] ? 1 : -1;
+      for (long s = 0; s < steps && next[e] != target[e]; ++s) next[e] += dir;
     }
-    drawframe(edge[0], edge[2], edge[1], edge[3], f);
+    bool paced = whollyon(done ? edge : next);
+    if (paced) zoompause();
+    if (done) return;
+    for (int e = 0; e < 4; ++e) edge[e] = next[e];
+    Look now = lookof(edge);
+    if (paced || now != shown) drawframe(edge[0], edge[2], edge[1], edge[3], f);
+    shown = now;
   }
 }
 
-void drawshadow(int16 row, int16 col, int16 rows, int16 cols, int16 sattr, int16 stype) {
+void drawshadow(const Rect& w, int16 sattr, int16 stype) {
   if (stype < 1 || stype > 10) return;
   static constexpr byte kShadowChar[11] = {0, 0, 0, 219, 219, 176, 176, 177, 177, 178, 178};
-  auto strip = [&](int16 r, int16 c, int16 nr, int16 nc) {
+  auto strip = [&](long r, long c, long nr, long nc) {
+    OnScreen s = onscreen(r, c, nr, nc);
     if (stype <= 2)
-      paintbox(r, c, nr, nc, sattr);
+      paintcells(s, sattr);
     else
-      fillbox(r, c, nr, nc, char(kShadowChar[stype]), sattr);
+      fillcells(s, char(kShadowChar[stype]), sattr);
   };
   if (stype % 2) {  // left
-    strip(int16(row + 1), int16(col - 2), rows, 2);
-    strip(int16(row + rows), int16(col - 2), 1, cols);
+    strip(w.row + 1, w.col - 2, w.rows, 2);
+    strip(w.row + w.rows, w.col - 2, 1, w.cols);
   } else {  // right
-    strip(int16(row + 1), int16(col + cols), int16(rows - 1), 2);
-    strip(int16(row + rows), int16(col + 2), 1, cols);
+    strip(w.row + 1, w.col + w.cols, w.rows - 1, 2);
+    strip(w.row + w.rows, w.col + 2, 1, w.cols);
   }
 }
 
-void framewin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,
-              int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoomit, byte* buf) {
-  if (buf) {
-    Area a = savedarea(row, col, rows, cols, shadowtype);
-    savebox(a.row, a.col, a.rows, a.cols, buf);
-  }
+// A window with no rows or no columns draws nothing at all.
+void framewin(const Rect& w, int16 textattr, int16 borderattr, int16 bordertype, int16 shadowattr,
+              int16 shadowtype, int16 zoomit) {
+  if (w.empty()) return;
   FrameLook f{textattr, borderattr, bordertype};
-  int left = col, top = row, right = col + cols - 1, bottom = row + rows - 1;
+  long left = w.col, top = w.row, right = w.col + w.cols - 1, bottom = w.row + w.rows - 1;
   if (zoomit == 1) zoom(left, top, right, bottom, f);
   drawframe(left, top, right, bottom, f);
-  drawshadow(row, col, rows, cols, shadowattr, shadowtype);
+  drawshadow(w, shadowattr, shadowtype);
 }
 
-void textwindowof(const winrec& w) {
-  if (&w == &wl.winstack[0])
+// The text window inside a frame. The screen entry is the whole screen;
+// an interior not wholly on the screen (or none, below 3 x 3) takes no
+// text at all, so nothing written lands outside what closewin restores.
+void textwindowof(const winrec& w, bool screen) {
+  if (screen) {
     Window(1, 1, 80, 25);
+    return;
+  }
+  long x1 = long(w.col) + 1, y1 = long(w.row) + 1;
+  long x2 = long(w.col) + w.cols - 2, y2 = long(w.row) + w.rows - 2;
+  if (x1 >= 1 && x1 <= x2 && x2 <= 80 && y1 >= 1 && y1 <= y2 && y2 <= 25)
+    Window(int(x1), int(y1), int(x2), int(y2));
   else
-    Window(w.col + 1, w.row + 1, w.col + w.cols - 2, w.row + w.rows - 2);
+    NoWindow();
 }
 
 }  // namespace
 
 long savedsize(int16 rows, int16 cols, int16 shadowtype) {
-  return bytesof(savedarea(1, 3, rows, cols, shadowtype));
+  Rect a = savedarea({1, 3, rows, cols}, shadowtype);
+  return a.empty() ? 0 : a.rows * a.cols * 2;
 }
 
 void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,
              int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoomit) {
   // With the stack full the window is neither drawn nor pushed; its
   // closewin is then matched as a no-op too.
+  if (wl.wintop < 0 || wl.wintop > 30) wl.wintop = 0;
   if (wl.wintop >= 30) {
     ++wl.overflow;
     return;
@@ -146,12 +191,19 @@ void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16
   ++wl.wintop;
   winrec& w = wl.winstack[wl.wintop];
   w = winrec{row, rows, col, cols, textattr, borderattr, bordertype, shadowtype, 0, 0};
-  long size = savedsize(rows, cols, shadowtype);
-  byte* buf = static_cast<byte*>(GetMem(std::size_t(size)));
+  // Only what lies on the screen is saved, and the library keeps its own
+  // record of it: closewin restores exactly this, whatever the program
+  // later writes into the stack entry.
+  Rect r{row, col, rows, cols};
+  Rect a = savedarea(r, shadowtype);
+  OnScreen s = onscreen(a.row, a.col, a.rows, a.cols);
+  std::size_t bytes = std::size_t(s.cells()) * 2;
+  byte* buf = static_cast<byte*>(GetMem(bytes));
+  savecells(s, buf);
   wl.winbuf[wl.wintop] = buf;
-  framewin(row, col, rows, cols, textattr, borderattr, bordertype, shadowattr, shadowtype, zoomit,
-           size > 0 ? buf : nullptr);
-  Window(col + 1, row + 1, col + cols - 2, row + rows - 2);
+  wl.saved[wl.wintop] = SavedArea{s.top, s.left, s.bottom, s.right, bytes};
+  framewin(r, textattr, borderattr, bordertype, shadowattr, shadowtype, zoomit);
+  textwindowof(w, false);
   con.TextAttr = byte(textattr);
   GotoXY(1, 1);
 }
@@ -161,24 +213,25 @@ void closewin() {
     --wl.overflow;
     return;
   }
-  if (wl.wintop <= 0) return;
-  const winrec& w = wl.winstack[wl.wintop];
-  Area a = savedarea(w.row, w.col, w.rows, w.cols, w.shadowtype);
+  if (wl.wintop <= 0 || wl.wintop > 30) return;
+  const SavedArea& a = wl.saved[wl.wintop];
   byte* buf = static_cast<byte*>(wl.winbuf[wl.wintop]);
-  if (bytesof(a) > 0) restorebox(a.row, a.col, a.rows, a.cols, buf);
-  FreeMem(buf, std::size_t(bytesof(a)));
+  OnScreen s;
+  s.top = a.top, s.left = a.left, s.bottom = a.bottom, s.right = a.right;
+  if (buf) restorecells(s, buf);
+  FreeMem(buf, a.bytes);
   wl.winbuf[wl.wintop] = nullptr;
+  wl.saved[wl.wintop] = SavedArea{};
   --wl.wintop;
   const winrec& top = wl.winstack[wl.wintop];
-  textwindowof(top);
+  textwindowof(top, wl.wintop == 0);
   con.TextAttr = byte(top.textattr);
   GotoXY(top.curx, top.cury);
 }
 
 void drawwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,
              int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoomit) {
-  framewin(row, col, rows, cols, textattr, borderattr, bordertype, shadowattr, shadowtype, zoomit,
-           nullptr);
+  framewin({row, col, rows, cols}, textattr, borderattr, bordertype, shadowattr, shadowtype, zoomit);
 }
 
 void titlewin(int16 pos, int16 a, const std::string& title) {

@@ -1,11 +1,21 @@
 // Program-wide state of the text-window library, in one place.
 #pragma once
+#include <cstddef>
+
 #include "winlib/winrec.h"
+
+// The screen openwin saved under a window, cut to the screen (empty when
+// none of it was on it), and the size of its buffer.
+struct SavedArea {
+  long top = 1, left = 1, bottom = 0, right = 0;
+  std::size_t bytes = 0;
+};
 
 struct WinLib {
   int16 wintop = 0;             // number of open windows, 0..30
   winrec winstack[31]{};        // entry 0 is the whole screen
   void* winbuf[31]{};           // saved screen under windows 1..30
+  SavedArea saved[31]{};        // where each buffer came from: the library's own record
   int16 zoomdelay = 500;        // turns of the idle loop between zoom steps
   char keych = 0;               // last key read by a menu
   char keyscan = 0;             // its extended code, 0 for an ordinary key
