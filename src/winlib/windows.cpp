@@ -180,7 +180,6 @@ void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16
              int16 bordertype, int16 shadowattr, int16 shadowtype, int16 zoomit) {
   // With the stack full the window is neither drawn nor pushed; its
   // closewin is then matched as a no-op too.
-  if (wl.wintop < 0 || wl.wintop > 30) wl.wintop = 0;
   if (wl.wintop >= 30) {
     ++wl.overflow;
     return;
@@ -192,8 +191,8 @@ void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16
   winrec& w = wl.winstack[wl.wintop];
   w = winrec{row, rows, col, cols, textattr, borderattr, bordertype, shadowtype, 0, 0};
   // Only what lies on the screen is saved, and the library keeps its own
-  // record of it: closewin restores exactly this, whatever the program
-  // later writes into the stack entry.
+  // record of it: closewin goes by that alone, whatever the program later
+  // writes into wintop or the stack's entries.
   Rect r{row, col, rows, cols};
   Rect a = savedarea(r, shadowtype);
   OnScreen s = onscreen(a.row, a.col, a.rows, a.cols);
@@ -201,7 +200,7 @@ void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16
   byte* buf = static_cast<byte*>(GetMem(bytes));
   savecells(s, buf);
   wl.winbuf[wl.wintop] = buf;
-  wl.saved[wl.wintop] = SavedArea{s.top, s.left, s.bottom, s.right, bytes};
+  wl.opened[wl.wintop] = OpenWindow{w, s.top, s.left, s.bottom, s.right, bytes, below.curx, below.cury};
   framewin(r, textattr, borderattr, bordertype, shadowattr, shadowtype, zoomit);
   textwindowof(w, false);
   con.TextAttr = byte(textattr);
@@ -214,19 +213,20 @@ void closewin() {
     return;
   }
   if (wl.wintop <= 0 || wl.wintop > 30) return;
-  const SavedArea& a = wl.saved[wl.wintop];
-  byte* buf = static_cast<byte*>(wl.winbuf[wl.wintop]);
+  const OpenWindow& o = wl.opened[wl.wintop];
   OnScreen s;
-  s.top = a.top, s.left = a.left, s.bottom = a.bottom, s.right = a.right;
+  s.top = o.top, s.left = o.left, s.bottom = o.bottom, s.right = o.right;
+  byte* buf = static_cast<byte*>(wl.winbuf[wl.wintop]);
   if (buf) restorecells(s, buf);
-  FreeMem(buf, a.bytes);
+  FreeMem(buf, o.bytes);
+  int16 curx = o.curx, cury = o.cury;
   wl.winbuf[wl.wintop] = nullptr;
-  wl.saved[wl.wintop] = SavedArea{};
+  wl.opened[wl.wintop] = OpenWindow{};
   --wl.wintop;
-  const winrec& top = wl.winstack[wl.wintop];
+  const winrec& top = wl.opened[wl.wintop].w;
   textwindowof(top, wl.wintop == 0);
   con.TextAttr = byte(top.textattr);
-  GotoXY(top.curx, top.cury);
+  GotoXY(curx, cury);
 }
 
 void drawwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16 borderattr,

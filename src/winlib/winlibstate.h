@@ -4,18 +4,22 @@
 
 #include "winlib/winrec.h"
 
-// The screen openwin saved under a window, cut to the screen (empty when
-// none of it was on it), and the size of its buffer.
-struct SavedArea {
+// The library's own record of an open window, which a program cannot
+// reach: the window as openwin made it, the screen it saved (cut to the
+// screen, empty when none of it was on it) and that buffer's size, and
+// where the cursor stood in the window below.
+struct OpenWindow {
+  winrec w{};
   long top = 1, left = 1, bottom = 0, right = 0;
   std::size_t bytes = 0;
+  int16 curx = 1, cury = 1;
 };
 
 struct WinLib {
   int16 wintop = 0;             // number of open windows, 0..30
   winrec winstack[31]{};        // entry 0 is the whole screen
   void* winbuf[31]{};           // saved screen under windows 1..30
-  SavedArea saved[31]{};        // where each buffer came from: the library's own record
+  OpenWindow opened[31]{};      // what closewin goes by; entry 0 is the screen
   int16 zoomdelay = 500;        // turns of the idle loop between zoom steps
   char keych = 0;               // last key read by a menu
   char keyscan = 0;             // its extended code, 0 for an ordinary key
