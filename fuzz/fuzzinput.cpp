@@ -6,6 +6,7 @@
 
 #include "support/headless/keynames.h"
 #include "base/cp437.h"
+#include "base/keycodes.h"
 #include "terminal/keydecoder.h"
 
 namespace {
@@ -14,22 +15,23 @@ constexpr std::uint8_t kPair = 0xFF, kPause = 0xFE, kIdle = 0xFD;
 
 // What xterm sends for an extended key, or "" for none.
 std::string xtermbytes(byte scan) {
+  namespace sc = scancode;
   switch (scan) {
-    case 72: return "\x1b[A";
-    case 80: return "\x1b[B";
-    case 77: return "\x1b[C";
-    case 75: return "\x1b[D";
-    case 71: return "\x1b[H";
-    case 79: return "\x1b[F";
-    case 73: return "\x1b[5~";
-    case 81: return "\x1b[6~";
-    case 82: return "\x1b[2~";
-    case 83: return "\x1b[3~";
-    case 59: return "\x1bOP";
-    case 60: return "\x1bOQ";
-    case 61: return "\x1bOR";
-    case 62: return "\x1bOS";
-    case 15: return "\x1b[Z";
+    case sc::kUp: return "\x1b[A";
+    case sc::kDown: return "\x1b[B";
+    case sc::kRight: return "\x1b[C";
+    case sc::kLeft: return "\x1b[D";
+    case sc::kHome: return "\x1b[H";
+    case sc::kEnd: return "\x1b[F";
+    case sc::kPgUp: return "\x1b[5~";
+    case sc::kPgDn: return "\x1b[6~";
+    case sc::kIns: return "\x1b[2~";
+    case sc::kDel: return "\x1b[3~";
+    case sc::fkey(1): return "\x1bOP";
+    case sc::fkey(2): return "\x1bOQ";
+    case sc::fkey(3): return "\x1bOR";
+    case sc::fkey(4): return "\x1bOS";
+    case sc::kShiftTab: return "\x1b[Z";
     default: return "";
   }
 }
@@ -41,8 +43,8 @@ std::vector<Event> decodeinput(const std::uint8_t* data, std::size_t size) {
   KeyDecoder dec;
   // Sequences as a terminal description gives them, which win over the
   // decoder's own (here the same meaning, through the other path).
-  dec.learn("\x1bOP", Key{0, 59});
-  dec.learn("\x1b[1;5D", Key{0, 115});
+  dec.learn("\x1bOP", Key{0, scancode::fkey(1)});
+  dec.learn("\x1b[1;5D", Key{0, scancode::kCtrlLeft});
   auto take = [&] {
     for (Key k : dec.take())
       if (k.ch != '/') out.push_back(k);

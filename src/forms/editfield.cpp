@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/keycodes.h"
 #include "forms/cellwrite.h"
 #include "forms/formsstate.h"
 #include "forms/numconv.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr char kEmpty = char(255);  // an empty cell; shows as a blank
 
-enum : byte { kLeft = 75, kRight = 77, kIns = 82, kDel = 83, kCtrlLeft = 115, kCtrlRight = 116 };
+using scancode::kLeft, scancode::kRight, scancode::kIns, scancode::kDel, scancode::kCtrlLeft, scancode::kCtrlRight;
 
 // Insert mode shows a half-block cursor (lines 4..7), overwrite an
 // underline (6..7).
@@ -117,9 +118,9 @@ int editkeys(Line& ln) {
       continue;
     }
     switch (ch) {
-      case 27: return 0;
-      case 13: return 1;
-      case 8:
+      case keychar::kEsc: return 0;
+      case keychar::kEnter: return 1;
+      case keychar::kBackspace:
         if (ln.pos > 1) {
           deletecell(ln.cells, std::size_t(ln.pos - 2));
           ln.show();

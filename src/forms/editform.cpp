@@ -5,6 +5,7 @@
 #include "forms/cellwrite.h"
 #include "forms/editfield.h"
 #include "forms/fieldspec.h"
+#include "base/keycodes.h"
 #include "console/console.h"
 #include "console/crt.h"
 #include "console/numtext.h"
@@ -96,13 +97,13 @@ void editform(byte* datarec, std::size_t recsize, const fielddesc* fieldlist, in
     switch (code) {
       case 1:
       case 2:
-      case 80:
+      case scancode::kDown:
         ++f;
         exitcode = 1;
         break;
-      case 71: f = 1; break;
-      case 72: --f; backskip(); break;
-      case 79: f = n; backskip(); break;
+      case scancode::kHome: f = 1; break;
+      case scancode::kUp: --f; backskip(); break;
+      case scancode::kEnd: f = n; backskip(); break;
       default: f = n + 1;
     }
   }

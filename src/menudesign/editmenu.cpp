@@ -1,5 +1,6 @@
 // Edit Menu Parameters: the form over `menuparams`, its validation on Esc,
 // and View and Save of the pull-down following the outcome.
+#include "base/keycodes.h"
 #include "forms/editform.h"
 #include "menudesign/menudesign.h"
 #include "menudesign/menuform.h"
@@ -21,7 +22,7 @@ void runform() {
     editform(md.menuparams.data(), md.menuparams.size(), menufields, kMenuFieldCount,
              sh.formexit, sh.menucurfield, 'N', byte(attr(0, 7)), byte(attr(15, 1)));
     CursorOff();
-  } while (sh.formexit != 0 && sh.formexit != 59);
+  } while (sh.formexit != 0 && sh.formexit != scancode::fkey(1));
 }
 
 }  // namespace

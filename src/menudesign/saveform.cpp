@@ -1,5 +1,6 @@
 #include "menudesign/saveform.h"
 
+#include "base/keycodes.h"
 #include "menudesign/menuparams.h"
 #include "shared/prompts.h"
 #include "shared/sharedstate.h"
@@ -27,11 +28,11 @@ void savedialog(const fielddesc* fields, int16 count, int16& curfield, const sav
       editform(md.menuparams.data(), md.menuparams.size(), fields, count, sh.formexit, curfield,
                'N', byte(attr(0, 7)), byte(attr(15, 2)));
       CursorOff();
-    } while (sh.formexit != 0 && sh.formexit != 59 && sh.formexit != 60);
+    } while (sh.formexit != 0 && sh.formexit != scancode::fkey(1) && sh.formexit != scancode::fkey(2));
     if (sh.formexit == 0) {
       sh.doneflag = true;
       saving = false;
-    } else if (sh.formexit == 60) {
+    } else if (sh.formexit == scancode::fkey(2)) {
       sh.doneflag = true;
       saving = true;
     } else {

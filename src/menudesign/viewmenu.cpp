@@ -10,6 +10,7 @@
 // 80 x 25 screen: rows outside 1..25 are not written at all, and a run that
 // passes column 1 or the last column is cut there instead of wrapping onto
 // the neighbouring row. What lies on the screen shows exactly as drawn.
+#include "base/keycodes.h"
 #include "menudesign/menudesign.h"
 #include "menudesign/menuparams.h"
 #include "shared/sharedstate.h"
@@ -22,8 +23,8 @@
 namespace {
 
 constexpr int kScreenRows = 25;
-constexpr char kHome = 71, kUp = 72, kEnd = 79, kDown = 80;
-constexpr char kEnter = 13, kEsc = 27;
+using keychar::kEnter, keychar::kEsc;
+using scancode::kHome, scancode::kUp, scancode::kEnd, scancode::kDown;
 
 // The part of a run of n cells from (row, col) that lies on the screen:
 // its first column and the number of cells skipped and kept.
@@ -117,7 +118,7 @@ struct Preview {
 
   // Up, Down, Home and End. The skipping stops at either end instead of
   // wrapping, so the bar can come to rest on an inactive first or last item.
-  void move(char scan) {
+  void move(byte scan) {
     int p = m.curntpos();
     const int n = count();
     switch (scan) {
@@ -153,7 +154,7 @@ struct Preview {
     while (!finished) {
       drawbar();
       char ch = ReadKey();
-      char scan = ch == 0 ? ReadKey() : char(-1);  // no extended code for a plain key
+      byte scan = ch == 0 ? byte(ReadKey()) : byte(255);  // no extended code for a plain key
       if (scan == kHome || scan == kUp || scan == kEnd || scan == kDown) {
         erasebar();
         move(scan);

@@ -4,8 +4,11 @@
 #include <optional>
 
 #include "base/cp437.h"
+#include "base/keycodes.h"
 
 namespace {
+
+namespace sc = scancode;
 
 // The keys that carry modifiers, and their DOS scan codes plain, with
 // Shift, with Ctrl and with Alt.
@@ -13,13 +16,20 @@ enum Nav { kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel, kF1
 struct Scans {
   byte plain, shift, ctrl, alt;
 };
+constexpr Scans fscans(int n) { return {sc::fkey(n), sc::shiftfkey(n), sc::ctrlfkey(n), sc::altfkey(n)}; }
 constexpr Scans kScans[] = {
-    {72, 72, 141, 152}, {80, 80, 145, 160}, {75, 75, 115, 155}, {77, 77, 116, 157},
-    {71, 71, 119, 151}, {79, 79, 117, 159}, {73, 73, 132, 153}, {81, 81, 118, 161},
-    {82, 82, 146, 162}, {83, 83, 147, 163},
-    {59, 84, 94, 104},  {60, 85, 95, 105},  {61, 86, 96, 106},  {62, 87, 97, 107},
-    {63, 88, 98, 108},  {64, 89, 99, 109},  {65, 90, 100, 110}, {66, 91, 101, 111},
-    {67, 92, 102, 112}, {68, 93, 103, 113}, {133, 135, 137, 139}, {134, 136, 138, 140}};
+    {sc::kUp, sc::kUp, sc::kCtrlUp, sc::kAltUp},
+    {sc::kDown, sc::kDown, sc::kCtrlDown, sc::kAltDown},
+    {sc::kLeft, sc::kLeft, sc::kCtrlLeft, sc::kAltLeft},
+    {sc::kRight, sc::kRight, sc::kCtrlRight, sc::kAltRight},
+    {sc::kHome, sc::kHome, sc::kCtrlHome, sc::kAltHome},
+    {sc::kEnd, sc::kEnd, sc::kCtrlEnd, sc::kAltEnd},
+    {sc::kPgUp, sc::kPgUp, sc::kCtrlPgUp, sc::kAltPgUp},
+    {sc::kPgDn, sc::kPgDn, sc::kCtrlPgDn, sc::kAltPgDn},
+    {sc::kIns, sc::kIns, sc::kCtrlIns, sc::kAltIns},
+    {sc::kDel, sc::kDel, sc::kCtrlDel, sc::kAltDel},
+    fscans(1), fscans(2), fscans(3), fscans(4), fscans(5), fscans(6),
+    fscans(7), fscans(8), fscans(9), fscans(10), fscans(11), fscans(12)};
 constexpr int kNavCount = int(sizeof kScans / sizeof kScans[0]);
 
 // Modifier bits of an xterm modifier parameter m: m - 1 holds 1 Shift,
@@ -45,37 +55,33 @@ Key altified(Key k) {
 
 // Alt with a character, where DOS has a code for it.
 std::optional<Key> altkey(byte c) {
-  static constexpr const char* kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  static constexpr int kFirst[] = {16, 30, 44};
-  byte lower = (c >= 'A' && c <= 'Z') ? byte(c + 32) : c;
-  for (int r = 0; r < 3; ++r)
-    for (int i = 0; kRows[r][i]; ++i)
-      if (kRows[r][i] == char(lower)) return Key{0, byte(kFirst[r] + i)};
-  if (c >= '1' && c <= '9') return Key{0, byte(120 + c - '1')};
+  if (c < 128) {
+    if (byte k = sc::altletter(char(c))) return Key{0, k};
+  }
+  if (c >= '0' && c <= '9') return Key{0, sc::altdigit(char(c))};
   switch (c) {
-    case '0': return Key{0, 129};
-    case '-': return Key{0, 130};
-    case '=': return Key{0, 131};
-    case '[': return Key{0, 26};
-    case ']': return Key{0, 27};
-    case ';': return Key{0, 39};
-    case '\'': return Key{0, 40};
-    case '`': return Key{0, 41};
-    case '\\': return Key{0, 43};
-    case ',': return Key{0, 51};
-    case '.': return Key{0, 52};
-    case '/': return Key{0, 53};
-    case 8: case 127: return Key{0, 14};  // Alt+Backspace
-    case 13: return Key{0, 28};           // Alt+Enter
-    case 9: return Key{0, 15};            // Esc Tab is the Linux console's Shift+Tab
+    case '-': return Key{0, sc::kAltMinus};
+    case '=': return Key{0, sc::kAltEquals};
+    case '[': return Key{0, sc::kAltLeftBracket};
+    case ']': return Key{0, sc::kAltRightBracket};
+    case ';': return Key{0, sc::kAltSemicolon};
+    case '\'': return Key{0, sc::kAltQuote};
+    case '`': return Key{0, sc::kAltBackquote};
+    case '\\': return Key{0, sc::kAltBackslash};
+    case ',': return Key{0, sc::kAltComma};
+    case '.': return Key{0, sc::kAltPeriod};
+    case '/': return Key{0, sc::kAltSlash};
+    case 8: case 127: return Key{0, sc::kAltBackspace};
+    case 13: return Key{0, sc::kAltEnter};
+    case 9: return Key{0, sc::kShiftTab};  // Esc Tab is the Linux console's Shift+Tab
     default: return std::nullopt;
   }
 }
 
 // A byte below 32, or 127, on its own.
 Key controlkey(byte b) {
-  if (b == 0) return Key{0, 3};     // Ctrl+Space, Ctrl+2
-  if (b == 127) return Key{8, 0};   // Backspace as most terminals send it
+  if (b == 0) return Key{0, sc::kCtrlSpace};
+  if (b == 127) return Key{keychar::kBackspace, 0};  // Backspace as most terminals send it
   return Key{b, 0};
 }
 
@@ -83,8 +89,8 @@ Key controlkey(byte b) {
 std::optional<Key> charkey(long code, long m) {
   int bits = modbits(m);
   bool alt = bits & (kAlt | kMeta), ctrl = bits & kCtrl, shift = bits & kShift;
-  if (code == 9 && shift) return Key{0, 15};
-  if (code == 8 || code == 127) return alt ? Key{0, 14} : Key{8, 0};
+  if (code == 9 && shift) return Key{0, sc::kShiftTab};
+  if (code == 8 || code == 127) return alt ? Key{0, sc::kAltBackspace} : Key{keychar::kBackspace, 0};
   if (code == 9 || code == 13 || code == 27) {
     if (alt && code != 27) return altkey(byte(code));
     return Key{byte(code), 0};
@@ -95,7 +101,7 @@ std::optional<Key> charkey(long code, long m) {
   }
   if (ctrl) {
     if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) return Key{byte(code & 31), 0};
-    if (code == ' ' || code == '@' || code == '2') return Key{0, 3};
+    if (code == ' ' || code == '@' || code == '2') return Key{0, sc::kCtrlSpace};
     if (code >= '[' && code <= '_') return Key{byte(code & 31), 0};
   }
   if (code < 32) return controlkey(byte(code));
@@ -211,7 +217,7 @@ Seq csi(std::string_view s) {
   } else if (f == 'u') {
     q.key = charkey(first, mod);
   } else if (f == 'Z') {
-    q.key = Key{0, 15};
+    q.key = Key{0, sc::kShiftTab};
   } else if (f >= 'a' && f <= 'd') {  // rxvt: Shift with an arrow
     static constexpr int kArrow[] = {kUp, kDown, kRight, kLeft};
     q.key = navkey(kArrow[f - 'a'], kShift);
@@ -236,7 +242,7 @@ Seq ss3(std::string_view s) {
     static constexpr int kArrow[] = {kUp, kDown, kRight, kLeft};
     q.key = navkey(kArrow[f - 'a'], kCtrl);
   } else if (f == 'M') {
-    q.key = Key{13, 0};  // keypad Enter
+    q.key = Key{keychar::kEnter, 0};  // keypad Enter
   } else if (f >= 'j' && f <= 'y') {
     static constexpr char kPad[] = "*+,-./0123456789";
     q.key = Key{byte(kPad[f - 'j']), 0};
@@ -309,7 +315,7 @@ std::size_t KeyDecoder::one(bool final) {
   if (b == 0x1b) {
     if (s.size() == 1) {
       if (!final) return 0;
-      out_.push_back(Key{27, 0});
+      out_.push_back(Key{keychar::kEsc, 0});
       return 1;
     }
     byte c = byte(s[1]);
@@ -341,7 +347,7 @@ std::size_t KeyDecoder::one(bool final) {
       out_.push_back(*k);
       return 2;
     }
-    out_.push_back(Key{27, 0});
+    out_.push_back(Key{keychar::kEsc, 0});
     return 1;
   }
 
@@ -390,8 +396,8 @@ const std::vector<TerminfoKey>& terminfokeys() {
       v.push_back({n.alt, navkey(n.nav, kAlt)});
       v.push_back({n.ctrl, navkey(n.nav, kCtrl)});
     }
-    v.push_back({"kcbt", Key{0, 15}});
-    v.push_back({"kent", Key{13, 0}});
+    v.push_back({"kcbt", Key{0, sc::kShiftTab}});
+    v.push_back({"kent", Key{keychar::kEnter, 0}});
     return v;
   }();
   return t;

@@ -1,5 +1,6 @@
 // Edit Window Parameters: the form over `winparams`, its validation on Esc,
 // and the pull-down items that follow the outcome.
+#include "base/keycodes.h"
 #include "forms/editform.h"
 #include "shared/liveness.h"
 #include "shared/prompts.h"
@@ -21,7 +22,7 @@ void runform() {
     editform(wd.winparams.data(), wd.winparams.size(), winfields, kWinFieldCount, sh.formexit,
              sh.wincurfield, 'N', byte(attr(0, 7)), byte(attr(15, 1)));
     CursorOff();
-  } while (sh.formexit != 0 && sh.formexit != 59);
+  } while (sh.formexit != 0 && sh.formexit != scancode::fkey(1));
 }
 
 void trimtitles() {

@@ -14,6 +14,7 @@
 //   item 1, before the first is the last.
 #include "winlib/hmenu.h"
 
+#include "base/keycodes.h"
 #include "console/consolestate.h"
 #include "winlib/menuitems.h"
 #include "winlib/screen.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr char kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80;
-constexpr char kEnter = 13, kEsc = 27;
+using keychar::kEnter, keychar::kEsc;
+using scancode::kHome, scancode::kLeft, scancode::kRight, scancode::kEnd, scancode::kDown;
 
 // One run of the bar: the record, its real item count, its line and the
 // column of every item.
@@ -94,7 +95,8 @@ void makehmenu(hmenurec& m) {
     // a pull-down drops it at once.
     if (wl.vmenuon && b.pulldown(m.curntpos)) break;
     getkey(wl.keych, wl.keyscan);
-    const char scan = wl.keyscan, ch = wl.keych;
+    const byte scan = byte(wl.keyscan);
+    const char ch = wl.keych;
     if (scan == kHome || scan == kLeft || scan == kRight || scan == kEnd) {
       b.hide(m.curntpos);
       int k = m.curntpos;

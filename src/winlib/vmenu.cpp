@@ -13,6 +13,7 @@
 //   it started from.
 #include "winlib/vmenu.h"
 
+#include "base/keycodes.h"
 #include "console/consolestate.h"
 #include "winlib/menuitems.h"
 #include "winlib/screen.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr char kHome = 71, kUp = 72, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80;
-constexpr char kEnter = 13, kEsc = 27;
+using keychar::kEnter, keychar::kEsc;
+using scancode::kHome, scancode::kUp, scancode::kLeft, scancode::kRight, scancode::kEnd, scancode::kDown;
 
 // One run of the menu: the record, its real item count and where it stands.
 struct VMenu {
@@ -115,7 +116,8 @@ void makevmenu(vmenurec& m) {
   for (bool done = false; !done;) {
     v.show(m.curntpos);
     getkey(wl.keych, wl.keyscan);
-    const char scan = wl.keyscan, ch = wl.keych;
+    const byte scan = byte(wl.keyscan);
+    const char ch = wl.keych;
     if (scan == kHome || scan == kUp || scan == kEnd || scan == kDown) {
       v.hide(m.curntpos);
       int k = m.curntpos;

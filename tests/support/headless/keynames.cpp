@@ -3,39 +3,41 @@
 #include <cctype>
 #include <map>
 
+#include "base/keycodes.h"
+
 namespace {
 
 const std::map<std::string, Key>& table() {
   static const std::map<std::string, Key> t = [] {
     std::map<std::string, Key> m;
-    auto ext = [&](const std::string& n, int scan) { m[n] = Key{0, byte(scan)}; };
+    namespace sc = scancode;
+    auto ext = [&](const std::string& n, byte scan) { m[n] = Key{0, scan}; };
     auto chr = [&](const std::string& n, int ch) { m[n] = Key{byte(ch), 0}; };
-    chr("Enter", 13); chr("Esc", 27); chr("Bksp", 8); chr("Backspace", 8);
-    chr("Tab", 9); chr("Space", 32);
-    ext("ShiftTab", 15);
-    ext("Home", 71); ext("Up", 72); ext("PgUp", 73); ext("Left", 75); ext("Right", 77);
-    ext("End", 79); ext("Down", 80); ext("PgDn", 81); ext("Ins", 82); ext("Del", 83);
-    ext("CtrlLeft", 115); ext("CtrlRight", 116); ext("CtrlEnd", 117); ext("CtrlPgDn", 118);
-    ext("CtrlHome", 119); ext("CtrlPgUp", 132);
-    ext("CtrlUp", 141); ext("CtrlDown", 145); ext("CtrlIns", 146); ext("CtrlDel", 147);
-    ext("AltHome", 151); ext("AltUp", 152); ext("AltPgUp", 153); ext("AltLeft", 155);
-    ext("AltRight", 157); ext("AltEnd", 159); ext("AltDown", 160); ext("AltPgDn", 161);
-    ext("AltIns", 162); ext("AltDel", 163);
-    for (int i = 1; i <= 10; ++i) {
+    chr("Enter", keychar::kEnter); chr("Esc", keychar::kEsc);
+    chr("Bksp", keychar::kBackspace); chr("Backspace", keychar::kBackspace);
+    chr("Tab", keychar::kTab); chr("Space", ' ');
+    ext("ShiftTab", sc::kShiftTab);
+    ext("Home", sc::kHome); ext("Up", sc::kUp); ext("PgUp", sc::kPgUp); ext("Left", sc::kLeft);
+    ext("Right", sc::kRight); ext("End", sc::kEnd); ext("Down", sc::kDown); ext("PgDn", sc::kPgDn);
+    ext("Ins", sc::kIns); ext("Del", sc::kDel);
+    ext("CtrlLeft", sc::kCtrlLeft); ext("CtrlRight", sc::kCtrlRight); ext("CtrlEnd", sc::kCtrlEnd);
+    ext("CtrlPgDn", sc::kCtrlPgDn); ext("CtrlHome", sc::kCtrlHome); ext("CtrlPgUp", sc::kCtrlPgUp);
+    ext("CtrlUp", sc::kCtrlUp); ext("CtrlDown", sc::kCtrlDown); ext("CtrlIns", sc::kCtrlIns);
+    ext("CtrlDel", sc::kCtrlDel);
+    ext("AltHome", sc::kAltHome); ext("AltUp", sc::kAltUp); ext("AltPgUp", sc::kAltPgUp);
+    ext("AltLeft", sc::kAltLeft); ext("AltRight", sc::kAltRight); ext("AltEnd", sc::kAltEnd);
+    ext("AltDown", sc::kAltDown); ext("AltPgDn", sc::kAltPgDn); ext("AltIns", sc::kAltIns);
+    ext("AltDel", sc::kAltDel);
+    for (int i = 1; i <= 12; ++i) {
       std::string n = std::to_string(i);
-      ext("F" + n, 58 + i);
-      ext("ShiftF" + n, 83 + i);
-      ext("CtrlF" + n, 93 + i);
-      ext("AltF" + n, 103 + i);
+      ext("F" + n, sc::fkey(i));
+      ext("ShiftF" + n, sc::shiftfkey(i));
+      ext("CtrlF" + n, sc::ctrlfkey(i));
+      ext("AltF" + n, sc::altfkey(i));
     }
-    ext("F11", 133); ext("F12", 134); ext("ShiftF11", 135); ext("ShiftF12", 136);
-    ext("CtrlF11", 137); ext("CtrlF12", 138); ext("AltF11", 139); ext("AltF12", 140);
-    const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    const int firsts[] = {16, 30, 44};
-    for (int r = 0; r < 3; ++r)
-      for (int i = 0; rows[r][i]; ++i) ext(std::string("Alt") + rows[r][i], firsts[r] + i);
-    for (int d = 1; d <= 9; ++d) ext("Alt" + std::to_string(d), 119 + d);
-    ext("Alt0", 129); ext("AltMinus", 130); ext("AltEquals", 131);
+    for (char c = 'A'; c <= 'Z'; ++c) ext(std::string("Alt") + c, sc::altletter(c));
+    for (char d = '0'; d <= '9'; ++d) ext(std::string("Alt") + d, sc::altdigit(d));
+    ext("AltMinus", sc::kAltMinus); ext("AltEquals", sc::kAltEquals);
     for (char c = 'A'; c <= 'Z'; ++c) chr(std::string("Ctrl") + c, c - 'A' + 1);
     return m;
   }();
