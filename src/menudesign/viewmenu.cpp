@@ -68,7 +68,7 @@ struct Preview {
 
   int count() const { return m.itemcount(); }
   int line(int p) const { return w.row() + p; }
-  int textcol(int p) const { return w.col() + w.cols() / 2 - int(m.item(p).size()) / 2; }
+  int textcol(int p) const { return centredcol(w.col(), w.cols(), int(m.item(p).size())); }
   bool live(int p) const {
     std::string flags = m.liveitem();
     return p >= 1 && p <= int(flags.size()) && flags[std::size_t(p - 1)] == '1';

@@ -17,6 +17,7 @@
 #include "console/consolestate.h"
 #include "winlib/menuitems.h"
 #include "winlib/screen.h"
+#include "winlib/windows.h"
 #include "winlib/winlibstate.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct VMenu {
   int row, col, cols;  // the top window's frame
 
   int line(int k) const { return row + k; }
-  int start(int k) const { return col + cols / 2 - itemlen(m.item[k]) / 2; }
+  int start(int k) const { return centredcol(col, cols, itemlen(m.item[k])); }
   bool inactive(int k) const { return menuflag(m.liveitem, k) == '0'; }
 
   void paintline(int k, int16 a) const {

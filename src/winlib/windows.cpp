@@ -245,7 +245,7 @@ void titlewin(int16 pos, int16 a, const std::string& title) {
   if (p < mid)
     start = w.col + 2;
   else if (p == mid)
-    start = w.col + w.cols / 2 - len / 2;
+    start = centredcol(w.col, w.cols, len);
   else
     start = w.col + w.cols - len - 2;
   writeat(int16(line), int16(start), title, a);
@@ -258,7 +258,7 @@ void writewin(int16 row, int16 col, const std::string& s) {
 
 void centerat(int16 row, int16 first, int16 last, const std::string& s, int16 a) {
   int len = int(s.size() > 255 ? 255 : s.size());
-  writeat(row, int16(first + (last - first) / 2 - len / 2), s, a);
+  writeat(row, int16(centredcol(first, last - first, len)), s, a);
 }
 
 void centerwin(int16 row, const std::string& s) {

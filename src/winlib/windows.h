@@ -18,6 +18,10 @@ void titlewin(int16 pos, int16 a, const std::string& title);
 void writewin(int16 row, int16 col, const std::string& s);
 void centerat(int16 row, int16 first, int16 last, const std::string& s, int16 a);
 void centerwin(int16 row, const std::string& s);
+// Where `len` characters start centred on `width` columns from `first`, as
+// every centring of the library has it: half the text left of the middle
+// column first + width / 2 (a window's title and text, a menu's items).
+constexpr int centredcol(int first, int width, int len) { return first + width / 2 - len / 2; }
 
 // The border table: top-left, top-right, bottom-left, bottom-right,
 // vertical, horizontal, for types 0..16.
