@@ -27,18 +27,31 @@ void runform() {
 
 }  // namespace
 
-void editmenu() {
+namespace {
+
+// The form and its validation. With `checkfirst` the values already in
+// `menuparams` are validated at once, with the form drawn behind, as if the
+// user had typed them and pressed Esc.
+void menuform(bool checkfirst) {
   sh.doneflag = false;
   statusform();
   drawmenuform();
   sh.formexit = 1;
-  while (!sh.doneflag) {
-    runform();
-    if (sh.formexit == 0)
-      sh.doneflag = true;
-    else
-      edithelp();  // doneflag stays false: editing resumes on the same field
-    if (!sh.doneflag) continue;
+  if (checkfirst) {
+    editform(md.menuparams.data(), md.menuparams.size(), menufields, kMenuFieldCount,
+             sh.formexit, sh.menucurfield, 'D', byte(attr(0, 7)), byte(attr(15, 1)));
+    sh.doneflag = true;
+  }
+  while (!sh.doneflag || checkfirst) {
+    if (!checkfirst) {
+      runform();
+      if (sh.formexit == 0)
+        sh.doneflag = true;
+      else
+        edithelp();  // doneflag stays false: editing resumes on the same field
+      if (!sh.doneflag) continue;
+    }
+    checkfirst = false;
     int16 err = menuerror(md.menuparams);
     if (err != 0) {
       warning(err);                  // Y clears doneflag: back to editing
@@ -51,4 +64,17 @@ void editmenu() {
   closewin();
   statusmenu();
   sh.doneflag = false;
+}
+
+}  // namespace
+
+void editmenu() { menuform(false); }
+
+void checkmenu() {
+  if (menuerror(md.menuparams) == 0) {
+    menupassed();
+    cleanupmenu(md.menuparams);
+  } else {
+    menuform(true);
+  }
 }

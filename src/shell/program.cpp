@@ -5,8 +5,8 @@
 #include "console/crt.h"
 #include "winlib/screen.h"
 
-int runprogram() {
-  startup();
+int runprogram(const StartDesign* open) {
+  startup(open);
   mainloop();
   CursorOn();
   ClrScr();

@@ -2,4 +2,7 @@
 // menu loop, closing. Returns the exit status.
 #pragma once
 
-int runprogram();
+struct StartDesign;
+
+// `open`: a design read by --open, put into the forms at start.
+int runprogram(const StartDesign* open = nullptr);

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/crt.h"
 #include "console/runtime.h"
+#include "shell/opendesign.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 #include "windesign/winparams.h"
@@ -53,9 +54,12 @@ void drawmainscreen() {
           attr(0, 7));
 }
 
-void startup() {
+void startup(const StartDesign* open) {
   ClrScr();
-  sh.libsuffix = ParamCount() >= 1 ? ParamStr(1) : "73";
+  if (open)
+    sh.libsuffix = opensuffix(*open);
+  else
+    sh.libsuffix = ParamCount() >= 1 ? ParamStr(1) : "73";
   wd.winparams.clear();
   md.menuparams.clear();
   sh.wincurfield = sh.menucurfield = sh.pascurfield = sh.bascurfield = 1;
@@ -67,6 +71,7 @@ void startup() {
   if (KeyPressed() && ReadKey() == 0) ReadKey();
   sh.doneflag = false;
   drawmainscreen();
+  if (open) startwithdesign(*open);
 }
 
 void closing() {

@@ -31,19 +31,33 @@ void trimtitles() {
 
 }  // namespace
 
-void editwin() {
+namespace {
+
+// The form and its validation. With `checkfirst` the values already in
+// `winparams` are validated at once, with the form drawn behind, as if the
+// user had typed them and pressed Esc. True when the window passed.
+bool winform(bool checkfirst) {
   statusform();
   drawwinform();
   sh.formexit = 1;
   // A field number the form cannot start on would leave it drawing for ever.
   if (sh.wincurfield < 1 || sh.wincurfield > kWinFieldCount) sh.wincurfield = 1;
-  while (!sh.doneflag) {
-    runform();
-    if (sh.formexit == 0)
-      sh.doneflag = true;
-    else
-      edithelp();  // doneflag stays false: editing resumes on the same field
-    if (!sh.doneflag) continue;
+  bool passed = false;
+  if (checkfirst) {
+    editform(wd.winparams.data(), wd.winparams.size(), winfields, kWinFieldCount, sh.formexit,
+             sh.wincurfield, 'D', byte(attr(0, 7)), byte(attr(15, 1)));
+    sh.doneflag = true;
+  }
+  while (!sh.doneflag || checkfirst) {
+    if (!checkfirst) {
+      runform();
+      if (sh.formexit == 0)
+        sh.doneflag = true;
+      else
+        edithelp();  // doneflag stays false: editing resumes on the same field
+      if (!sh.doneflag) continue;
+    }
+    checkfirst = false;
     int16 err = winerror(wd.winparams);
     if (err != 0) {
       warning(err);                    // Y clears doneflag: back to editing
@@ -51,9 +65,24 @@ void editwin() {
     } else {
       windowpassed();
       trimtitles();
+      passed = true;
     }
   }
   closewin();
   statusmenu();
   sh.doneflag = false;
+  return passed;
+}
+
+}  // namespace
+
+void editwin() { winform(false); }
+
+bool checkwin() {
+  if (winerror(wd.winparams) == 0) {
+    windowpassed();
+    trimtitles();
+    return true;
+  }
+  return winform(true);
 }

@@ -14,10 +14,10 @@ void freshall(HeadlessBackend& hb, const std::vector<std::string>& args) {
 
 FreshAll::FreshAll(bool mono, std::vector<std::string> args) : hb(mono) { freshall(hb, args); }
 
-RunResult runwhole() {
+RunResult runwhole(const StartDesign* open) {
   RunResult r;
   try {
-    r.code = runprogram();
+    r.code = runprogram(open);
     r.ended = true;
   } catch (const Halted& h) {
     r.ended = true;

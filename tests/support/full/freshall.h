@@ -15,5 +15,7 @@ struct RunResult {
   bool ended = false;  // the program ended (Halt or return)
   int code = -1;       // its exit status when it ended
 };
-// Run the whole program until it ends or waits for a key the script lacks.
-RunResult runwhole();
+struct StartDesign;
+// Run the whole program until it ends or waits for a key the script lacks;
+// `open` as main passes a design read by --open.
+RunResult runwhole(const StartDesign* open = nullptr);

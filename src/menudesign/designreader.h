@@ -1,0 +1,23 @@
+// What a file the tool wrote holds, read back: the last menu program (the
+// text between its last two asterisk lines) or, in a file without asterisk
+// lines, the last window of windows.txt. Pure: text in, design out.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "menudesign/menuparams.h"
+#include "windesign/stmtscan.h"
+#include "windesign/winparams.h"
+
+struct DesignRead {
+  bool ok = false;
+  ReadFault fault;     // when not ok; line 0 when no line is to blame
+  bool menu = false;   // a menu program, else window statements only
+  char lang = 'P';     // 'P' Pascal, 'B' Basic
+  WinParams win;
+  MenuParams menuparams;
+  std::string suffix;  // the library suffix the program names, when found
+  bool suffixfound = false;
+};
+
+DesignRead readdesign(std::string_view text);

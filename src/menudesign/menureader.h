@@ -1,0 +1,26 @@
+// A menu program read back: the menu record's values from Initmenu, the
+// window from the menu procedure's openwin and titlewin calls, the item
+// count checked against the items and the case arms, and the library
+// suffix from the uses clause or the include line. Pascal or Basic, as the
+// generators write them and as a person may have worked on them: code in
+// the case arms and elsewhere, other letter case and blanks, edited values.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menudesign/menuparams.h"
+#include "windesign/stmtscan.h"
+#include "windesign/winparams.h"
+
+struct MenuProgram {
+  MenuParams menu;      // items, settings, procname (and menuname in Pascal)
+  WinParams win;        // the window; screen background 0
+  std::string suffix;   // the library suffix the program names
+  bool suffixfound = false;
+};
+
+// lines[first..last] (0-based, inclusive) hold one program, `lang` 'P' or
+// 'B'; line numbers in a fault count from 1 at lines[0].
+bool readmenuprogram(const std::vector<std::string_view>& lines, std::size_t first,
+                     std::size_t last, char lang, MenuProgram& out, ReadFault& fault);

@@ -1,0 +1,107 @@
+#include "shell/opendesign.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "menudesign/menudesign.h"
+#include "menudesign/menuparams.h"
+#include "shared/sharedstate.h"
+#include "windesign/windesign.h"
+#include "windesign/winparams.h"
+#include "console/runtime.h"
+
+namespace {
+
+// Far more than the longest program the tool writes (about 4 KiB), and
+// little enough to hold in memory.
+constexpr off_t kMaxFile = 16 << 20;
+
+// The whole file, or the reason it cannot be had.
+bool readwhole(const std::string& path, std::string& text, std::string& error) {
+  // Non-blocking, so a FIFO is refused below instead of waiting for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) error = "cannot read " + path + ": " + std::strerror(errno);
+  else if (S_ISDIR(st.st_mode)) error = "cannot read " + path + ": " + std::strerror(EISDIR);
+  else if (!S_ISREG(st.st_mode)) error = "cannot read " + path + ": not a regular file";
+  else if (st.st_size > kMaxFile)
+    error = path + ": " + std::to_string(st.st_size) +
+            " bytes, too large to be a design the tool wrote (at most 16 MiB)";
+  ok = ok && error.empty();
+  char buf[65536];
+  while (ok) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read " + path + ": " + std::strerror(errno);
+      ok = false;
+    } else if (n == 0) {
+      break;
+    } else if (text.size() + std::size_t(n) > std::size_t(kMaxFile)) {
+      error = path + ": too large to be a design the tool wrote (at most 16 MiB)";
+      ok = false;
+    } else {
+      text.append(buf, std::size_t(n));
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
+// The save forms' File Name for a program read from `path` (code page 437,
+// as the command line comes in): empty for the default file (TESTMENU.PAS
+// or TESTMENU.BAS, as an empty name writes it), else the name without its
+// folder and extension, as much as the field holds.
+std::string filefield(const std::string& path, char lang) {
+  const std::string base = path.substr(path.rfind('/') + 1);
+  if (base == (lang == 'B' ? "TESTMENU.BAS" : "TESTMENU.PAS")) return "";
+  std::size_t dot = base.rfind('.');
+  std::string stem = dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
+  return stem.substr(0, MenuParams::kFileCap);
+}
+
+}  // namespace
+
+OpenOutcome openfromargs(const std::vector<std::string>& args) {
+  OpenOutcome o;
+  if (args.size() < 2 || args[1] != "--open") return o;
+  o.asked = true;
+  if (args.size() < 3) {
+    o.error = "--open needs the name of a file the tool wrote: quorvane --open FILE [SUFFIX]";
+    return o;
+  }
+  const std::string& path = args[2];
+  std::string text;
+  if (!readwhole(path, text, o.error)) return o;
+  o.design.read = readdesign(text);
+  if (!o.design.read.ok) {
+    const ReadFault& f = o.design.read.fault;
+    o.error = path + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " + f.what;
+    return o;
+  }
+  return o;
+}
+
+std::string opensuffix(const StartDesign& d) {
+  if (ParamCount() >= 3) return ParamStr(3);
+  return d.read.suffixfound ? d.read.suffix : "73";
+}
+
+void startwithdesign(const StartDesign& d) {
+  wd.winparams = d.read.win;
+  sh.langmenu.curntpos = d.read.lang == 'B' ? 1 : 2;  // Save offers the file's language
+  if (d.read.menu) {
+    md.menuparams = d.read.menuparams;
+    md.menuparams.setfilename(filefield(ParamStr(2), d.read.lang));
+  }
+  if (checkwin() && d.read.menu) checkmenu();
+}

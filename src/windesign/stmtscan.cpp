@@ -1,0 +1,191 @@
+#include "windesign/stmtscan.h"
+
+#include "forms/numconv.h"
+
+namespace {
+
+bool isblank(char c) { return c == ' ' || c == '\t'; }
+bool isidentchar(char c) { return isnamechar(c); }
+char fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
+
+// What a fault shows of the text found: a short piece, quoted.
+std::string shownfound(std::string_view s) {
+  s = trimblanks(s);
+  if (s.empty()) return "the end of the line";
+  std::string t(s.substr(0, 24));
+  // Only printable ASCII goes to standard error: a control code or a byte
+  // of another code page would act on, or garble, the user's terminal.
+  for (char& c : t)
+    if (byte(c) < 32 || byte(c) > 126) c = '?';
+  if (s.size() > 24) t += "...";
+  return "\"" + t + "\"";
+}
+
+std::string fieldrange(int width) {
+  int16 lo = width <= 1 ? 0 : int16(-1);
+  for (int k = 1; k < width; ++k) lo = int16(k == 1 ? -9 : lo * 10 - 9);
+  int hi = 9;
+  for (int k = 1; k < width; ++k) hi = hi * 10 + 9;
+  return std::to_string(width) + " places, " + std::to_string(lo) + " to " + std::to_string(hi);
+}
+
+// Sign and decimal digits only: a number too large for textint's 32 bits
+// is then out of range rather than not a number.
+bool decimalshape(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string_view> splitlines(std::string_view text) {
+  if (!text.empty() && text.back() == char(26)) text.remove_suffix(1);
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view l = text.substr(start, end - start);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    lines.push_back(l);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string_view trimblanks(std::string_view s) {
+  while (!s.empty() && isblank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isblank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool sameletters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+}
+
+bool isnamechar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::size_t findletters(std::string_view s, std::string_view w, std::size_t from) {
+  for (std::size_t i = from; i + w.size() <= s.size(); ++i)
+    if (sameletters(s.substr(i, w.size()), w)) return i;
+  return std::string_view::npos;
+}
+
+void LineScan::blanks() {
+  while (pos < text.size() && isblank(text[pos])) ++pos;
+}
+
+bool LineScan::word(std::string_view w) {
+  blanks();
+  if (text.size() - pos < w.size() || !sameletters(text.substr(pos, w.size()), w)) return false;
+  std::size_t after = pos + w.size();
+  if (after < text.size() && isidentchar(text[after]) && isidentchar(w.back())) return false;
+  pos = after;
+  return true;
+}
+
+bool LineScan::sym(char c) {
+  blanks();
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+bool LineScan::atend() {
+  blanks();
+  return pos >= text.size();
+}
+
+std::string_view LineScan::token(std::string_view stops) {
+  blanks();
+  std::size_t start = pos;
+  while (pos < text.size() && !isblank(text[pos]) && stops.find(text[pos]) == std::string_view::npos)
+    ++pos;
+  return text.substr(start, pos - start);
+}
+
+std::string_view LineScan::rest() const { return trimblanks(text.substr(pos)); }
+
+ReadFault expected(const LineScan& s, const std::string& what) {
+  return {s.line, "expected " + what + ", found " + shownfound(s.text.substr(s.pos))};
+}
+
+bool readnumber(LineScan& s, int width, const std::string& name, int16& out, ReadFault& fault) {
+  LineScan before = s;
+  before.blanks();
+  std::string_view t = s.token(",)];:");
+  if (t.empty()) {
+    fault = expected(before, "a number for " + name);
+    return false;
+  }
+  intconv c = textint(std::string(t));
+  if (!c.ok && !decimalshape(t)) {
+    fault = expected(before, "a number for " + name);
+    return false;
+  }
+  if (!c.ok || c.value < -32768 || c.value > 32767) {
+    fault = {s.line, name + " is " + std::string(t) +
+                         ", which is not a 16-bit integer (-32768 to 32767)"};
+    return false;
+  }
+  if (int(t.size()) > width) {
+    fault = {s.line, name + " is " + std::string(t) + ", more than its field holds (" +
+                         fieldrange(width) + ")"};
+    return false;
+  }
+  out = int16(c.value);
+  return true;
+}
+
+bool readquoted(LineScan& s, char quote, int cap, const std::string& name, std::string& out,
+                ReadFault& fault) {
+  if (!s.sym(quote)) {
+    fault = expected(s, std::string("the text of ") + name + " between " + quote + " and " + quote);
+    return false;
+  }
+  std::size_t close = s.text.rfind(quote);
+  if (close < s.pos) {
+    fault = {s.line, std::string("expected the closing ") + quote + " of " + name};
+    return false;
+  }
+  std::string_view t = s.text.substr(s.pos, close - s.pos);
+  if (int(t.size()) > cap) {
+    fault = {s.line, name + " is " + std::to_string(t.size()) +
+                         " characters long, more than its field holds (" + std::to_string(cap) +
+                         ")"};
+    return false;
+  }
+  out = std::string(t);
+  s.pos = close + 1;
+  return true;
+}
+
+bool readattr(LineScan& s, const std::string& name, int16& fore, int16& back, ReadFault& fault) {
+  if (!s.word("attr") && !s.word("fnattr")) {
+    fault = expected(s, "attr(fore,back) for " + name);
+    return false;
+  }
+  if (!s.sym('(')) {
+    fault = expected(s, "( after attr for " + name);
+    return false;
+  }
+  if (!readnumber(s, 3, name + "'s foreground", fore, fault)) return false;
+  if (!s.sym(',')) {
+    fault = expected(s, "a comma between the colours of " + name);
+    return false;
+  }
+  if (!readnumber(s, 3, name + "'s background", back, fault)) return false;
+  if (!s.sym(')')) {
+    fault = expected(s, ") after the colours of " + name);
+    return false;
+  }
+  return true;
+}
