@@ -4,8 +4,10 @@
 # seeds of fuzz/seeds.txt as a fresh corpus, then a run of
 # QUORVANE_FUZZ_SECONDS (60) seconds. The seed is printed; a failing input
 # is kept as build/fuzz/crash-* (replay: build/fuzz/quorvane-libfuzzer FILE).
-# Without clang the random driver of the sanitizer build (a ctest test)
-# stands in. Usage: scripts/fuzz.sh [extra libFuzzer flags]
+# Then the design reader of --open on its own for QUORVANE_FUZZ_READER_SECONDS
+# (20), seeded with the generators' files (replay: build/fuzz/quorvane-readerlibfuzzer
+# FILE). Without clang the random drivers of the sanitizer build (ctest tests)
+# stand in. Usage: scripts/fuzz.sh [extra libFuzzer flags]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${QUORVANE_FUZZ_SECONDS:-60}
@@ -27,4 +29,13 @@ echo "fuzz: libFuzzer seed $seed for $seconds s (replay: QUORVANE_FUZZ_SEED=$see
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   build/fuzz/quorvane-libfuzzer -seed="$seed" -max_total_time="$seconds" -max_len=4096 -len_control=0 \
   -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/ "$@" build/fuzz/corpus 2>&1 |
+  grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)|^\s+NEW_FUNC|^"|######' >&2
+
+reader_seconds=${QUORVANE_FUZZ_READER_SECONDS:-20}
+rm -rf build/fuzz/readercorpus && mkdir -p build/fuzz/readercorpus
+echo "fuzz: design reader, libFuzzer seed $seed for $reader_seconds s" >&2
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  build/fuzz/quorvane-readerlibfuzzer -seed="$seed" -max_total_time="$reader_seconds" -max_len=16384 \
+  -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/reader- \
+  build/fuzz/readercorpus 2>&1 |
   grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)|^\s+NEW_FUNC|^"|######' >&2

@@ -30,14 +30,16 @@ bool ismakevmenu(std::string_view line) {
 
 // "NAME : vmenurec;", perhaps after "var": the Pascal menu record.
 bool isrecorddecl(std::string_view line, std::string& name) {
-  std::size_t at = findletters(line, "vmenurec");
-  if (at == std::string_view::npos) return false;
-  std::string_view before = trimblanks(line.substr(0, at));
-  if (before.empty() || before.back() != ':') return false;
-  LineScan s(before.substr(0, before.size() - 1), 0);
-  s.word("var");
-  name = std::string(s.rest());
-  return true;
+  for (std::size_t at = findletters(line, "vmenurec"); at != std::string_view::npos;
+       at = findletters(line, "vmenurec", at + 1)) {
+    std::string_view before = trimblanks(line.substr(0, at));
+    if (before.empty() || before.back() != ':') continue;
+    LineScan s(before.substr(0, before.size() - 1), 0);
+    s.word("var");
+    name = std::string(s.rest());
+    return true;
+  }
+  return false;
 }
 
 // The suffix after "ZOK" in a uses clause (Pascal) or between "ZUV" and

@@ -6,6 +6,7 @@ std::string usagetext() {
   // The manual page (docs/quorvane.1) says the same at more length; a test
   // checks that the files, keys, variables and statuses named here are there.
   return "Usage: quorvane [SUFFIX]\n"
+         "       quorvane --open FILE [SUFFIX]\n"
          "       quorvane --help | --version\n"
          "\n"
          "Design a framed pop-up window and a vertical pick-list menu for the ZOK\n"
@@ -14,7 +15,11 @@ std::string usagetext() {
          "\n"
          "SUFFIX is the library's version suffix, default 73: the generated code uses\n"
          "the unit ZOK<SUFFIX> and includes ZUV<SUFFIX>.INC. It is used unchanged;\n"
-         "only --help and --version, exactly so and first, are not a suffix.\n"
+         "only --help, --version and --open, exactly so and first, are not a suffix.\n"
+         "\n"
+         "--open FILE starts with the last design in FILE back in the forms: a menu\n"
+         "program the tool wrote (the window and the menu) or windows.txt (its last\n"
+         "window). The suffix is the one the program names unless SUFFIX is given.\n"
          "\n"
          "Files written in the current directory (appended to, created if missing):\n"
          "  windows.txt      the openwin and titlewin statements of each saved window\n"
@@ -37,6 +42,9 @@ std::string usagetext() {
          "Exit status:\n"
          "  0                normal end (Quit, or Esc on the menu bar)\n"
          "  1                no terminal, or one that cannot show a full screen\n"
+         "  2                --open: the file is missing, unreadable or has no design\n"
+         "                   that can be read (stderr names the line), before the screen\n"
+         "                   is taken\n"
          "  2-255            a DOS error number after a run-time error: 5 when a file\n"
          "                   may not be written, 101 when the disk is full (see stderr)\n"
          "  128+n            ended by signal n: 143 after SIGTERM, 129 on a hang-up\n";

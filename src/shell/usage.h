@@ -10,6 +10,6 @@ std::string usagetext();
 std::string versiontext();
 
 // The text to print when the first argument is exactly "--help" or
-// "--version"; nothing otherwise, for every other first argument is the
-// library suffix, used unchanged ("-h" and "--HELP" included).
+// "--version"; nothing otherwise. Every other first argument but "--open"
+// is the library suffix, used unchanged ("-h" and "--HELP" included).
 std::optional<std::string> infoanswer(const std::vector<std::string>& args);
