@@ -50,12 +50,12 @@ std::vector<std::string> linesof(const std::string& s) {
 
 std::string mutate(std::string s, const std::vector<std::string>& seeds, std::mt19937_64& rng) {
   auto pick = [&](std::size_t n) { return n == 0 ? 0 : std::size_t(rng() % n); };
-  const char* alphabet = "0123456789-+$,;:()[]'\" \t\r\n*{}=xX";
+  const std::string alphabet = "0123456789-+$,;:()[]'\" \t\r\n*{}=xX";
   const int edits = 1 + int(rng() % 8);
   for (int e = 0; e < edits; ++e) {
     switch (rng() % 9) {
       case 0: if (!s.empty()) s[pick(s.size())] = char(rng()); break;
-      case 1: s.insert(pick(s.size() + 1), 1, alphabet[pick(34)]); break;
+      case 1: s.insert(pick(s.size() + 1), 1, alphabet[pick(alphabet.size())]); break;
       case 2: if (!s.empty()) s.erase(pick(s.size()), 1 + pick(8)); break;
       case 3: s.insert(pick(s.size() + 1), std::string(1 + pick(12), char('0' + pick(10)))); break;
       case 4: case 5: case 6: {
