@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -321,6 +322,14 @@ void CursesBackend::errorline(const std::string& line) {
   std::string l;
   for (unsigned char c : line) l += (c < 32 || c == 127) ? '?' : char(c);
   l += '\n';
+  // The terminal is given back and its signals with it, but a report to a
+  // file at its size limit, or to a pipe nobody reads, must fail rather
+  // than end the process before the status says why.
+  struct sigaction ignore {}, xfsz {}, pipe {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &xfsz);
+  sigaction(SIGPIPE, &ignore, &pipe);
   std::size_t done = 0;
   while (done < l.size()) {
     ssize_t n = write(STDERR_FILENO, l.data() + done, l.size() - done);
@@ -328,6 +337,8 @@ void CursesBackend::errorline(const std::string& line) {
     if (n <= 0) break;
     done += std::size_t(n);
   }
+  sigaction(SIGPIPE, &pipe, nullptr);
+  sigaction(SIGXFSZ, &xfsz, nullptr);
 }
 
 void CursesBackend::exitprocess(int code) {

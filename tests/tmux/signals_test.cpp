@@ -70,28 +70,37 @@ TEST(TmuxSignals, BrokenPipeAndFileSizeSignalsAreIgnored) {
 
 // The real way to meet SIGXFSZ: a file size limit below the size of
 // windows.txt. The append fails, the file is put back as it was, and the
-// runtime error report says why, on the restored terminal.
+// runtime error report says why, on the restored terminal. With standard
+// error a file already at the limit the report cannot be written either:
+// the signal stays ignored while it is tried, so the status still says why.
 TEST(TmuxSignals, FileSizeLimitIsADiskWriteErrorWithTheFileRolledBack) {
   NEED_TMUX();
-  TmuxSession::Options o;
-  o.setup = "ulimit -f 2";  // 1 KiB in sh's 512-byte blocks
-  TmuxSession t(o);
-  std::string earlier;
-  for (int i = 0; i < 60; ++i) earlier += "  openwin(5,10,10,40,attr(14,1),attr(15,1),2,attr(8,0),1,0);\r\n";
-  ASSERT_GT(earlier.size(), 2048u);
-  writefile(t.dir() + "/windows.txt", earlier);
-  ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
-  ASSERT_TRUE(openwindowform(t)) << t.screen();
-  typesmallwindow(t);
-  t.keys("Escape");
-  ASSERT_TRUE(t.waitgone("Screen background color:")) << t.screen();
-  t.keys("Down Enter");  // Save
-  ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
-  t.keys("Down Enter");
-  EXPECT_EQ(t.waitexit(), 101) << t.screen() << t.stderrtext();
-  EXPECT_EQ(t.stderrtext(), "Runtime error 101: Disk write error (windows.txt)\n");
-  expectsane(t);
-  EXPECT_EQ(readfile(t.dir() + "/windows.txt"), earlier);
+  const std::string report = "Runtime error 101: Disk write error (windows.txt)\n";
+  for (std::size_t errorsbefore : {std::size_t(0), std::size_t(1024)}) {
+    SCOPED_TRACE(errorsbefore);
+    TmuxSession::Options o;
+    o.setup = "ulimit -f 2";  // 1 KiB in sh's 512-byte blocks
+    o.stderrappend = true;
+    TmuxSession t(o);
+    std::string earlier;
+    for (int i = 0; i < 60; ++i) earlier += "  openwin(5,10,10,40,attr(14,1),attr(15,1),2,attr(8,0),1,0);\r\n";
+    ASSERT_GT(earlier.size(), 2048u);
+    writefile(t.dir() + "/windows.txt", earlier);
+    const std::string errors(errorsbefore, '.');
+    writefile(t.dir() + "/stderr", errors);
+    ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
+    ASSERT_TRUE(openwindowform(t)) << t.screen();
+    typesmallwindow(t);
+    t.keys("Escape");
+    ASSERT_TRUE(t.waitgone("Screen background color:")) << t.screen();
+    t.keys("Down Enter");  // Save
+    ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
+    t.keys("Down Enter");
+    EXPECT_EQ(t.waitexit(), 101) << t.screen() << t.stderrtext();
+    EXPECT_EQ(t.stderrtext(), errors.empty() ? report : errors);
+    expectsane(t);
+    EXPECT_EQ(readfile(t.dir() + "/windows.txt"), earlier);
+  }
 }
 
 // Ctrl+C is a key: its picture in a field, nothing at all on the bar.

@@ -89,7 +89,7 @@ bool TmuxSession::start() {
   for (const std::string& a : o_.args) s << " " << shellquote(a);
   // Job control, so that Ctrl+Z stops the program as at a prompt; while
   // it is stopped the modes are recorded, and `resume()` lets it go on.
-  s << (o_.stderrtopane ? "\n" : " 2> stderr\n")
+  s << (o_.stderrtopane ? "\n" : o_.stderrappend ? " 2>> stderr\n" : " 2> stderr\n")
     << "st=$?\n"
     << "while [ $st -eq 148 ]; do\n"
     << "  stty -a > stty.stopped 2>&1\n"

@@ -24,6 +24,7 @@ class TmuxSession {
     std::string program;            // the binary to run; empty: $QUORVANE_BIN
     std::string setup;              // shell commands run before it ("ulimit -f 2")
     bool stderrtopane = false;      // standard error on the terminal, not in a file
+    bool stderrappend = false;      // the file "stderr" is added to, not emptied first
   };
 
   // tmux is installed and the binary is known ($QUORVANE_BIN).
