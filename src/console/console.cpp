@@ -58,6 +58,7 @@ void present() {
       pc.cursorcol == con.shown.cursorcol &&
       pc.cursorhidden() == !con.shown.cursorvisible && pc.cursorshape == con.shownshape)
     return;
+  catchup();  // a change shows when the polls before it are over
   con.shownwrites = pc.screenwrites;
   con.shownshape = pc.cursorshape;
   Frame f = currentframe();
@@ -67,16 +68,58 @@ void present() {
   con.backend->present(f);
 }
 
+namespace {
+
+// A real sleep is never finer than this.
+constexpr std::int64_t kSliceUs = 2000;
+// Polls that find no key run ahead of real time by up to this much before
+// one wait pays for them all. A key ends that wait at once, so it is
+// answered at once; it may only be seen a few polls late, within a time
+// no one can tell.
+constexpr std::int64_t kPollRunUs = 80000;
+
+// Pay what the schedule owes in one real wait. A key ends it early and
+// the rest is let go: the key is answered now.
+void payschedule() {
+  con.pollsahead_us = 0;
+  std::int64_t left = con.idleuntil_us - con.backend->nowus();
+  if (left < kSliceUs) return;  // stays on the schedule for the next wait
+  std::vector<Key> got;
+  con.backend->wait(left, got);
+  for (const Key& k : got) con.pc.keys.push_back(k);
+  if (!got.empty()) con.idleuntil_us = con.backend->nowus();
+}
+
+}  // namespace
+
+void catchup() {
+  if (con.backend && con.pollsahead_us > 0) payschedule();
+}
+
+bool pollingahead() { return con.pollsahead_us > 0 && con.idleuntil_us > con.backend->nowus(); }
+
+void chargepoll(std::int64_t us) {
+  // A poll loop's answers are known while no key comes: the polls need
+  // no look at the terminal each, only the time they take, paid in one
+  // wait for a run of them instead of a slice every few polls.
+  std::int64_t now = con.backend->nowus();
+  if (con.idleuntil_us < now - kSliceUs) con.idleuntil_us = now;
+  con.idleuntil_us += us;
+  con.pollsahead_us += us;
+  if (con.pollsahead_us >= kPollRunUs) payschedule();
+}
+
 void spend(std::int64_t us) {
+  catchup();
   // Busy work runs on a schedule: each charge moves the end of the work
   // on, and the waits keep real time on that schedule, so the time the
   // work itself took and any oversleep are made up. A schedule left
   // behind (the program did other things meanwhile) starts again now.
   std::int64_t now = con.backend->nowus();
-  if (con.idleuntil_us < now - 2000) con.idleuntil_us = now;
+  if (con.idleuntil_us < now - kSliceUs) con.idleuntil_us = now;
   con.idleuntil_us += us;
   // Wait in slices of at least 2 ms: a real sleep is never finer than that.
-  if (con.idleuntil_us - now < 2000) return;
+  if (con.idleuntil_us - now < kSliceUs) return;
   // The frame's drawing counts against the pause: the wait ends on the
   // schedule however long the drawing took.
   present();

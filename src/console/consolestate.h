@@ -24,6 +24,7 @@ struct Console {
   std::size_t heapused = 0;
 
   std::int64_t idleuntil_us = 0;  // when the busy work charged so far should end
+  std::int64_t pollsahead_us = 0;  // poll time charged since the keyboard was last looked at
   std::uint64_t polls = 0;      // KeyPressed calls, for tests
   Frame shown;                  // last frame handed to the backend
   unsigned long shownwrites = 0;  // screen writes when it was built
@@ -41,3 +42,11 @@ void present();
 void spend(std::int64_t us);
 // Build the frame the display shows now.
 Frame currentframe();
+// A poll that found no key: its time goes on the schedule (see console.cpp).
+void chargepoll(std::int64_t us);
+// Polls have run ahead of real time and the keyboard was not looked at
+// since: a key cannot have been seen yet.
+bool pollingahead();
+// Before anything the user sees or hears: real time catches up with polls
+// that ran ahead of it, in one wait that a key ends at once.
+void catchup();

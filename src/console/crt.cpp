@@ -49,6 +49,7 @@ void outch(byte c) {
   if (con.nowindow && c != 7) return;  // no window: the text and the cursor stay put
   switch (c) {
     case 7:
+      catchup();
       con.backend->bell();
       return;
     case 8:
@@ -157,11 +158,18 @@ std::string ReadLine(std::size_t max) {
 
 bool KeyPressed() {
   ++con.polls;
-  present();
+  // A key already known is the answer: nothing is shown for a poll that
+  // does not wait (the screen is shown where the program waits next).
   if (con.pendingscan >= 0 || !con.pc.keys.empty()) return true;
-  pumpkeys();
-  if (!con.pc.keys.empty()) return true;
-  spend(kPollCostUs);
+  present();
+  // The terminal is looked at when a run of polls begins; the run's wait
+  // looks again, so the polls in between need no look of their own.
+  if (!pollingahead()) {
+    con.pollsahead_us = 0;
+    pumpkeys();
+    if (!con.pc.keys.empty()) return true;
+  }
+  chargepoll(kPollCostUs);
   return !con.pc.keys.empty();
 }
 
@@ -171,6 +179,7 @@ char ReadKey() {
     con.pendingscan = -1;
     return c;
   }
+  if (con.pc.keys.empty()) catchup();
   while (con.pc.keys.empty()) {
     present();
     std::vector<Key> got;
@@ -187,6 +196,7 @@ char dosreadchar() { return ReadKey(); }
 
 void Delay(int ms) {
   if (ms <= 0) return;
+  catchup();
   present();
   std::int64_t left = std::int64_t(ms) * 1000;
   // The backend returns early when keys arrive; keep waiting until the time is up.
@@ -200,5 +210,11 @@ void Delay(int ms) {
   }
 }
 
-void Sound(int hz) { con.backend->sound(hz); }
-void NoSound() { con.backend->nosound(); }
+void Sound(int hz) {
+  catchup();
+  con.backend->sound(hz);
+}
+void NoSound() {
+  catchup();
+  con.backend->nosound();
+}

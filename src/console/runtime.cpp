@@ -30,6 +30,7 @@ std::string ParamStr(int i) {
 }
 
 void Halt(int code) {
+  catchup();
   present();
   con.backend->restore();
   con.backend->exitprocess(code);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 
 #include "support/fresh.h"
 #include "console/consolestate.h"
@@ -155,6 +156,38 @@ TEST(Keyboard, APollCostsItsFixedTime) {
   for (int i = 0; i < 1000; ++i) KeyPressed();
   EXPECT_EQ(f.hb.clock_us, 1000 * kPollCostUs);
   EXPECT_EQ(con.polls, 1000u);
+}
+
+// The splash's 25000 polls with nothing typed: their two seconds are paid
+// in a few long waits, not in a slice every few polls.
+TEST(Keyboard, ARunOfPollsIsPaidInFewLongWaits) {
+  Fresh f;
+  f.hb.idle();
+  for (int i = 0; i < 25000; ++i) ASSERT_FALSE(KeyPressed());
+  EXPECT_EQ(f.hb.clock_us, 25000 * kPollCostUs);
+  std::size_t waited = 0;
+  for (std::int64_t w : f.hb.waits) waited += w > 0;
+  EXPECT_LE(waited, 25u);
+}
+
+// Polls that write to the screen between them still show each change on
+// time: a frame waits for the polls before it, within a slice.
+TEST(Keyboard, PollsThatChangeTheScreenShowEachChangeOnTime) {
+  Fresh f;
+  f.hb.idle();
+  for (int i = 1; i <= 1000; ++i) {
+    GotoXY(1, 1);
+    WriteInt(i, 4);
+    KeyPressed();
+  }
+  ASSERT_GE(f.hb.frames.size(), 40u);
+  for (const HeadlessBackend::Shown& s : f.hb.frames) {
+    std::string digits;
+    for (int c = 0; c < 4; ++c) digits += char(s.frame.cells[std::size_t(c) * 2]);
+    int n = std::atoi(digits.c_str());
+    if (n == 0) continue;  // the first, empty screen
+    EXPECT_NEAR(double(s.at_us), double(n - 1) * kPollCostUs, 2000.0) << n;
+  }
 }
 
 TEST(Timing, DelayAndSoundAreRecorded) {

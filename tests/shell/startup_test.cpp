@@ -77,6 +77,9 @@ TEST(Splash, AKeyEndsItAndIsConsumedWhole) {
     runwhole();
     EXPECT_LE(con.polls, 2u) << key;
     EXPECT_EQ(con.pendingscan, -1) << key;
+    // The splash, then the main screen: nothing shown in between.
+    ASSERT_EQ(f.hb.frames.size(), 2u) << key;
+    EXPECT_EQ(f.hb.frames[1].frame, screen()) << key;
     // The bar waits on Windows for a fresh key.
     EXPECT_EQ(spanattr(screen(), 2, 14, 7), attr(0, 7)) << key;
   }

@@ -61,6 +61,38 @@ TEST(Tmux, ColourStartSplashMainScreenEscAndExit) {
   expectsane(t);
 }
 
+// Processor time the process has had, in ms (the scheduler's count, finer
+// than the clock ticks of /proc/<pid>/stat); -1 when it is gone.
+double cpums(int pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  f >> ns;
+  return ns < 0 ? -1 : ns / 1e6;
+}
+
+// The splash's counted polls take their two seconds as a wait does: next
+// to no processor time while nothing is typed (a real wait for each run of
+// polls, not a look at the terminal for each poll).
+TEST(Tmux, TheSplashWaitsItsTwoSecondsWithoutSpendingThem) {
+  NEED_TMUX();
+  TmuxSession t;
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("Code Generator for")) << t.screen() << t.stderrtext();
+  auto shown = std::chrono::steady_clock::now();
+  int pid = t.pid();
+  double before = cpums(pid);
+  ASSERT_GE(before, 0);
+  ASSERT_TRUE(t.waitfor(kStatus)) << t.screen();
+  double seconds = since(shown), spent = cpums(pid) - before;
+  RecordProperty("splash_cpu_ms", std::to_string(spent));
+  EXPECT_GT(seconds, 1.5);
+  EXPECT_LT(seconds, 3.5);
+  EXPECT_LT(spent, 25.0) << "ms of processor time in " << seconds << " s";
+  t.keys("Escape");
+  ASSERT_TRUE(t.waitfor("Quorvane Code Generator")) << t.screen();
+  EXPECT_EQ(t.waitexit(), 0);
+}
+
 TEST(Tmux, NoColourIsAMonochromeAdapter) {
   NEED_TMUX();
   TmuxSession::Options o;

@@ -80,6 +80,8 @@ class TmuxSession {
   void resize(int width, int height);
   // Send a signal to the program itself; false when it is not running.
   bool signal(int sig);
+  // The program's process id; -1 when it is not running.
+  int pid() const { return programpid(); }
 
  private:
   std::string tmux(const std::string& args) const;  // run tmux, its output
