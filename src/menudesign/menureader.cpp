@@ -274,16 +274,27 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
   for (std::size_t i = first + 1; i < init && !out.suffixfound; ++i)
     out.suffixfound = findsuffix(lines[i], lang, out.suffix);
 
+  // A name the save form could not hold would not be written back as read.
+  auto fits = [&](const std::string& name, std::size_t at, const char* what) {
+    if (name.size() <= std::size_t(MenuParams::kNameCap)) return true;
+    fault = {int(at) + 1, std::string(what) + " is " + std::to_string(name.size()) +
+                              " characters long, more than its field holds (15)"};
+    return false;
+  };
   if (lang == 'P') {
-    bool found = false;
-    for (std::size_t i = first + 1; i < init && !found; ++i) {
-      std::string rec;
-      if ((found = isrecorddecl(lines[i], rec))) out.menu.setprocname(rec.substr(0, 15));
-    }
-    if (!found) return missing("menu record (NAME : vmenurec;)");
-    out.menu.setmenuname(menuname.substr(0, 15));
+    std::size_t at = init;
+    std::string rec;
+    for (std::size_t i = first + 1; i < init && at == init; ++i)
+      if (isrecorddecl(lines[i], rec)) at = i;
+    if (at == init) return missing("menu record (NAME : vmenurec;)");
+    if (!fits(rec, at, "the menu record's name") ||
+        !fits(menuname, menuproc, "the menu procedure's name"))
+      return false;
+    out.menu.setprocname(rec);
+    out.menu.setmenuname(menuname);
   } else {
-    out.menu.setprocname(menuname.substr(0, 15));
+    if (!fits(menuname, menuproc, "the menu SUB's name")) return false;
+    out.menu.setprocname(menuname);
   }
 
   InitReader r{lang, out, fault, {}, {}, 0};
