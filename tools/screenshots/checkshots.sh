@@ -20,6 +20,11 @@ declare -A shows=(
   [window-preview.svg]=Thisistext.
   [menu-preview.svg]=Quit
   [main-mono.svg]=EditWindowParameters
+  [library-borders.svg]=type16
+  [library-shadows.svg]=shadow10
+  [library-titles.svg]=6bottomright
+  [library-bars.svg]=bartype3
+  [library-mono.svg]=reversetext
 )
 for f in "${!shows[@]}"; do
   svg=$out/$f

@@ -1,6 +1,7 @@
 // Pictures of the program's own screens for the README: each shot runs the
 // whole program on the headless backend with a key script, takes the frame
-// presented where the script runs out, and writes it as an SVG file.
+// presented where the script runs out, and writes it as an SVG file. Then
+// the library's gallery (gallery.h), for its manual.
 //
 //   quorvane_screenshots DIR     writes DIR/<shot>.svg; status 1 when a
 //                                shot cannot be rendered
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "gallery.h"
 #include "support/full/freshall.h"
 #include "svgframe.h"
 
@@ -107,6 +109,16 @@ int main(int argc, char** argv) {
     const std::string path = dir + "/" + s.file;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << framesvg(f, s.title);
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "quorvane_screenshots: cannot write %s\n", path.c_str());
+      ++failed;
+    }
+  }
+  for (const GalleryShot& g : galleryshots()) {
+    const std::string path = dir + "/" + g.file;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << framesvg(g.draw(), g.title);
     out.close();
     if (!out) {
       std::fprintf(stderr, "quorvane_screenshots: cannot write %s\n", path.c_str());
