@@ -9,6 +9,7 @@
 #include <memory>
 #include <termios.h>
 
+#include "base/exitstatus.h"
 #include "console/consolestate.h"
 #include "console/crt.h"
 #include "terminal/terminal.h"
@@ -74,9 +75,20 @@ std::unique_ptr<Backend> terminal;
 bool started = false;
 void (*hosthalt)(int32_t) = nullptr;
 
+// Every end of a host goes through its halt, so that its exit procedures
+// run: the backend's (Halt, a runtime error, an ending signal) and these.
 [[noreturn]] void halthost(int code) {
   if (hosthalt) hosthalt(code);
   std::exit(code);
+}
+
+// The library's messages in a host all begin with its name.
+constexpr const char* kPrefix = "ZOK: ";
+
+[[noreturn]] void fail(const std::string& why, int status) {
+  if (con.backend) con.backend->restore();
+  stderrline(kPrefix + why);
+  halthost(status);
 }
 
 void begin(Backend& b) {
@@ -94,10 +106,8 @@ void start(void (*halt)(int32_t)) {
   if (halt) hosthalt = halt;
   if (started) return;
   fence.lift();
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("ZOK: standard input and output must be a terminal\n", stderr);
-    halthost(1);
-  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    fail("standard input and output must be a terminal", exitstatus::kCannotStart);
   HostOptions host;
   host.signals.hostcrashes = true;
   host.signals.stopatonce = true;
@@ -105,13 +115,11 @@ void start(void (*halt)(int32_t)) {
   host.halt = halthost;
   host.interruptkey = true;
   host.subject = "This program";
+  host.prefix = kPrefix;
   host.original = early.ok ? &early.modes : nullptr;
   std::string error;
   terminal = openterminal(error, host);
-  if (!terminal) {
-    std::fprintf(stderr, "ZOK: %s\n", error.c_str());
-    halthost(1);
-  }
+  if (!terminal) fail(error, exitstatus::kCannotStart);
   begin(*terminal);
 }
 
@@ -157,11 +165,7 @@ void presentnow() {
   if (con.backend) present();
 }
 
-void failed(const char* what) {
-  if (con.backend) con.backend->restore();
-  std::fprintf(stderr, "ZOK: %s\n", what);
-  halthost(255);
-}
+void failed(const char* what) { fail(what, exitstatus::kLibraryFailed); }
 
 std::string fromp(const unsigned char* s) {
   if (!s) return "";

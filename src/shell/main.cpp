@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/exitstatus.h"
 #include "shell/opendesign.h"
 #include "shell/program.h"
 #include "shell/usage.h"
@@ -14,30 +15,36 @@
 #include "terminal/terminal.h"
 #include "winlib/windows.h"
 
+namespace {
+
+// The tool's messages all begin with its name.
+constexpr const char* kPrefix = "quorvane: ";
+
+int fail(const std::string& why, int status) {
+  stderrline(kPrefix + why);
+  return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
   // --help and --version answer on standard output, terminal or not.
   if (std::optional<std::string> text = infoanswer(args)) {
     std::fputs(text->c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 ? exitstatus::kOk : exitstatus::kToolFailed;
   }
   // A file to --open is read before anything else, so what is wrong with it
   // is said on a terminal still as the user left it.
   const OpenOutcome open = openfromargs(args);
-  if (!open.error.empty()) {
-    std::fprintf(stderr, "quorvane: %s\n", open.error.c_str());
-    return 2;
-  }
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("quorvane: standard input and output must be a terminal\n", stderr);
-    return 1;
-  }
+  if (!open.error.empty()) return fail(open.error, exitstatus::kCannotOpen);
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return fail("standard input and output must be a terminal", exitstatus::kCannotStart);
   std::string error;
-  std::unique_ptr<Backend> term = openterminal(error);
-  if (!term) {
-    std::fprintf(stderr, "quorvane: %s\n", error.c_str());
-    return 1;
-  }
+  HostOptions tool;
+  tool.prefix = kPrefix;
+  std::unique_ptr<Backend> term = openterminal(error, tool);
+  if (!term) return fail(error, exitstatus::kCannotStart);
   int code;
   try {
     consoleinit(*term, args);
@@ -45,8 +52,7 @@ int main(int argc, char** argv) {
     code = runprogram(open.asked ? &open.design : nullptr);
   } catch (const std::exception& e) {
     term->restore();
-    term->errorline(std::string("quorvane: ") + e.what());
-    return 1;
+    return fail(e.what(), exitstatus::kToolFailed);
   }
   term->restore();
   return code;

@@ -16,9 +16,12 @@
 #include <unistd.h>
 
 #include "base/cp437.h"
+#include "base/exitstatus.h"
 #include "terminal/smallnotice.h"
 #include "terminal/termlocale.h"
 #include "terminal/termsignals.h"
+#include "terminal/trouble.h"
+#include "terminal/writeall.h"
 
 std::unique_ptr<CursesBackend> CursesBackend::open(std::string& error, const HostOptions& host) {
   std::unique_ptr<CursesBackend> b(new CursesBackend());
@@ -38,12 +41,13 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
   if (host.original) original_ = *host.original;
   halt_ = host.halt;
   subject_ = host.subject;
+  prefix_ = host.prefix;
   utf8_ = useutf8locale();
   installsignals(host.signals);  // before curses, so that it leaves these signals to us
   setemergencyrestore("", original_);
   if (!opencurses(term, error)) {
     removesignals();
-    tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+    checked(tcsetattr(STDIN_FILENO, TCSANOW, &original_), "tcsetattr");
     return false;
   }
   active_ = true;
@@ -114,7 +118,7 @@ void CursesBackend::setmodes(bool interruptkey) {
     t.c_cc[VQUIT] = _POSIX_VDISABLE;
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
+    checked(tcsetattr(STDIN_FILENO, TCSADRAIN, &t), "tcsetattr");
   }
   def_prog_mode();
   if (tcgetattr(STDIN_FILENO, &t) == 0) setresume("", t);
@@ -217,7 +221,7 @@ void CursesBackend::readinput(bool& hangup) {
 }
 
 void CursesBackend::handlenotes() {
-  if (tsig.terminate) exitprocess(128 + tsig.terminate);
+  if (tsig.terminate) exitprocess(exitstatus::bysignal(tsig.terminate));
   if (tsig.suspend) {
     leave();
     stopself();
@@ -290,7 +294,7 @@ void CursesBackend::leave(bool forgood) {
   endwin();
   // Curses puts back the modes it found, which a host's console may have
   // changed before it: the user's own modes win.
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &original_);
+  checked(tcsetattr(STDIN_FILENO, TCSADRAIN, &original_), "tcsetattr");
   // Without an alternate screen the program's last screen would stay
   // under the prompt: the screen is left cleared.
   if (forgood && caps_.rmcup.empty()) {
@@ -316,30 +320,11 @@ void CursesBackend::restore() {
   leave(true);
   active_ = false;
   removesignals();
+  std::string trouble = taketrouble();
+  if (!trouble.empty()) errorline(prefix_ + trouble);
 }
 
-void CursesBackend::errorline(const std::string& line) {
-  std::string l;
-  for (unsigned char c : line) l += (c < 32 || c == 127) ? '?' : char(c);
-  l += '\n';
-  // The terminal is given back and its signals with it, but a report to a
-  // file at its size limit, or to a pipe nobody reads, must fail rather
-  // than end the process before the status says why.
-  struct sigaction ignore {}, xfsz {}, pipe {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGXFSZ, &ignore, &xfsz);
-  sigaction(SIGPIPE, &ignore, &pipe);
-  std::size_t done = 0;
-  while (done < l.size()) {
-    ssize_t n = write(STDERR_FILENO, l.data() + done, l.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += std::size_t(n);
-  }
-  sigaction(SIGPIPE, &pipe, nullptr);
-  sigaction(SIGXFSZ, &xfsz, nullptr);
-}
+void CursesBackend::errorline(const std::string& line) { stderrline(line); }
 
 void CursesBackend::exitprocess(int code) {
   restore();

@@ -80,5 +80,6 @@ class CursesBackend : public Backend {
   bool sounding_ = false;
   void (*halt_)(int) = nullptr;
   std::string subject_;       // named by the too-small notice
+  std::string prefix_;        // what the program's messages begin with
   struct termios original_ {};  // put back on leaving
 };

@@ -1,9 +1,5 @@
 #include "terminal/framewriter.h"
 
-#include <cerrno>
-#include <poll.h>
-#include <unistd.h>
-
 #include "base/cp437.h"
 
 namespace {
@@ -308,25 +304,4 @@ void FrameWriter::clearscreen(std::string& out) {
   out += caps_.clear;
   crow_ = ccol_ = 0;
   valid_ = false;
-}
-
-bool writeall(int fd, const std::string& s) {
-  std::size_t done = 0;
-  while (done < s.size()) {
-    ssize_t n = write(fd, s.data() + done, s.size() - done);
-    if (n > 0) {
-      done += std::size_t(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A non-blocking terminal that is full: wait until it takes more.
-      struct pollfd p = {fd, POLLOUT, 0};
-      int r = poll(&p, 1, 5000);
-      if (r > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
-      if (r < 0 && errno == EINTR) continue;
-    }
-    return false;
-  }
-  return true;
 }

@@ -80,7 +80,3 @@ class FrameWriter {
   int stylesent_ = -1;
   bool styled_ = false;  // the shape was changed: reset it on leaving
 };
-
-// Write all of `s` to `fd`, retrying on EINTR and waiting out EAGAIN;
-// false when the terminal took only part of it.
-bool writeall(int fd, const std::string& s);

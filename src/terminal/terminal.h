@@ -32,7 +32,16 @@ struct HostOptions {
   // What the notice on a too small terminal says needs a larger one: a
   // user's own program is not the tool.
   std::string subject = "Quorvane";
+  // What the program's messages begin with ("quorvane: ", the library's
+  // own in a host): the terminal's own message (a setting that failed,
+  // told once it is given back) carries it too.
+  std::string prefix;
 };
+
+// One line on standard error, control codes shown as '?': the way every
+// message of a program reaches the user, before the terminal is taken
+// over or after it is given back.
+void stderrline(const std::string& line);
 
 // Take over the terminal on standard input and output. On failure returns
 // null with the reason in `error`, the terminal untouched.

@@ -8,7 +8,9 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include "base/exitstatus.h"
 #include "terminal/sanitized.h"
+#include "terminal/trouble.h"
 #ifdef QUORVANE_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -102,7 +104,7 @@ void onstop(int sig) {
   }
   if (tsig.terminate) {  // asked twice: the program is not getting to it
     emergencyrestore();
-    _exit(128 + sig);
+    _exit(exitstatus::bysignal(sig));
   }
   tsig.terminate = sig;
   wakeup();
@@ -215,21 +217,21 @@ void catchsignal(int sig, void (*handler)(int), int flags) {
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = flags;
-  sigaction(sig, &sa, nullptr);
+  checked(sigaction(sig, &sa, nullptr), "sigaction");
 }
 
 // Take `sig`, keeping what it did before for removesignals (and for a
 // crash handler to pass the crash on to).
 void take(int sig, const struct sigaction& sa) {
   if (sig <= 0 || sig >= kMaxSignal) return;
-  sigaction(sig, &sa, &tsig.before[sig]);
+  checked(sigaction(sig, &sa, &tsig.before[sig]), "sigaction");
 }
 
 // Put back what `sig` did before, if it is still as we left it.
 void giveback(int sig, bool (*ours)(const struct sigaction&)) {
   if (sig <= 0 || sig >= kMaxSignal) return;
   struct sigaction now {};
-  if (sigaction(sig, nullptr, &now) == 0 && ours(now)) sigaction(sig, &tsig.before[sig], nullptr);
+  if (sigaction(sig, nullptr, &now) == 0 && ours(now)) checked(sigaction(sig, &tsig.before[sig], nullptr), "sigaction");
 }
 
 bool isstophandler(const struct sigaction& sa) { return !(sa.sa_flags & SA_SIGINFO) && sa.sa_handler == onstop; }
@@ -245,8 +247,9 @@ void installsignals(const SignalPolicy& policy) {
   tsig.emergencydone = 0;
   if (pipe(tsig.wake) == 0) {
     for (int fd : tsig.wake) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-      fcntl(fd, F_SETFD, FD_CLOEXEC);
+      int flags = fcntl(fd, F_GETFL);
+      if (checked(flags, "fcntl")) checked(fcntl(fd, F_SETFL, flags | O_NONBLOCK), "fcntl");
+      checked(fcntl(fd, F_SETFD, FD_CLOEXEC), "fcntl");
     }
   } else {
     tsig.wake[0] = tsig.wake[1] = -1;

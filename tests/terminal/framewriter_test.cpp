@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "terminal/smallnotice.h"
+#include "terminal/writeall.h"
 
 namespace {
 

@@ -1,0 +1,46 @@
+#include "terminal/writeall.h"
+
+#include "terminal/terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <unistd.h>
+
+bool writeall(int fd, const std::string& s) {
+  std::size_t done = 0;
+  while (done < s.size()) {
+    ssize_t n = write(fd, s.data() + done, s.size() - done);
+    if (n > 0) {
+      done += std::size_t(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A non-blocking terminal that is full: wait until it takes more.
+      struct pollfd p = {fd, POLLOUT, 0};
+      int r = poll(&p, 1, 5000);
+      if (r > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
+      if (r < 0 && errno == EINTR) continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+void stderrline(const std::string& line) {
+  std::string l;
+  for (unsigned char c : line) l += (c < 32 || c == 127) ? '?' : char(c);
+  l += '\n';
+  // The terminal is given back and its signals with it, but a report to a
+  // file at its size limit, or to a pipe nobody reads, must fail rather
+  // than end the process before the status says why.
+  struct sigaction ignore {}, xfsz {}, pipe {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &xfsz);
+  sigaction(SIGPIPE, &ignore, &pipe);
+  writeall(STDERR_FILENO, l);
+  sigaction(SIGPIPE, &pipe, nullptr);
+  sigaction(SIGXFSZ, &xfsz, nullptr);
+}
