@@ -40,7 +40,7 @@ Frame currentframe() {
   if (seg == (con.pc.monoadapter ? Machine::kMonoSeg : Machine::kColourSeg))
     std::memcpy(f.cells.data(), con.pc.visiblepage(), f.cells.size());
   else
-    for (int i = 0; i < 4000; ++i) f.cells[i] = con.pc.peek(seg, i);
+    for (std::size_t i = 0; i < f.cells.size(); ++i) f.cells[i] = con.pc.peek(seg, long(i));
   f.mono = con.pc.monoadapter;
   f.cursorvisible = !con.pc.cursorhidden() && con.pc.cursorrow < 25 && con.pc.cursorcol < 80;
   f.cursorrow = con.pc.cursorrow;

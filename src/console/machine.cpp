@@ -8,7 +8,7 @@ void Machine::reset(bool mono) {
   bios[0x4A] = 80;            // columns per row
   bios[0x84] = 24;            // rows minus one
   for (auto* m : {&colourmem, &monomem}) {
-    for (int i = 0; i < kSegmentSize; i += 2) {
+    for (std::size_t i = 0; i < m->size(); i += 2) {
       (*m)[i] = ' ';
       (*m)[i + 1] = 7;
     }
@@ -31,7 +31,7 @@ const byte* Machine::segment(word seg) const {
 }
 
 byte Machine::peek(word seg, long off) const {
-  if (seg == kBiosSeg) return off >= 0 && off < 256 ? bios[off] : 0;
+  if (seg == kBiosSeg) return off >= 0 && off < 256 ? bios[std::size_t(off)] : 0;
   const byte* m = segment(seg);
   if (!m || off < 0 || off >= kSegmentSize) return 0;
   return m[off];
@@ -39,7 +39,7 @@ byte Machine::peek(word seg, long off) const {
 
 void Machine::poke(word seg, long off, byte v) {
   if (seg == kBiosSeg) {
-    if (off >= 0 && off < 256) bios[off] = v;
+    if (off >= 0 && off < 256) bios[std::size_t(off)] = v;
     return;
   }
   byte* m = segment(seg);

@@ -9,10 +9,10 @@
 // Register block for the video services (interrupt 10h).
 struct Regs {
   word ax = 0, bx = 0, cx = 0, dx = 0;
-  byte ah() const { return ax >> 8; }
-  byte al() const { return ax & 0xFF; }
-  byte bh() const { return bx >> 8; }
-  byte bl() const { return bx & 0xFF; }
+  byte ah() const { return byte(ax >> 8); }
+  byte al() const { return byte(ax & 0xFF); }
+  byte bh() const { return byte(bx >> 8); }
+  byte bl() const { return byte(bx & 0xFF); }
   void setal(byte v) { ax = (ax & 0xFF00) | v; }
 };
 

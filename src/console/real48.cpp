@@ -13,7 +13,7 @@ constexpr std::uint64_t kHidden = std::uint64_t(1) << kFracBits;
 double real48todouble(const real48& r) {
   if (r[0] == 0) return 0.0;
   std::uint64_t frac = 0;
-  for (int i = 5; i >= 1; --i) frac = (frac << 8) | r[i];
+  for (std::size_t i = 5; i >= 1; --i) frac = (frac << 8) | r[i];
   frac &= kHidden - 1;  // drop the sign bit
   double mag = std::ldexp(double(kHidden | frac), int(r[0]) - kBias - kFracBits);
   return (r[5] & 0x80) ? -mag : mag;
@@ -51,7 +51,7 @@ bool doubletoreal48(double v, real48& out) {
   std::uint64_t frac = q - kHidden;
   real48 r{};
   r[0] = byte(exp);
-  for (int i = 1; i <= 5; ++i) {
+  for (std::size_t i = 1; i <= 5; ++i) {
     r[i] = byte(frac & 0xFF);
     frac >>= 8;
   }

@@ -45,21 +45,20 @@ ColourTable::ColourTable(const TermCaps& caps, Depth depth) {
     if (s.blink && !caps.blink.empty()) l.flags |= Look::kBlink;
     if (s.underline && !caps.smul.empty()) l.flags |= Look::kUnderline;
     if (s.reverse && !caps.rev.empty()) l.flags |= Look::kReverse;
-    looks_[a] = l;
-    invisible_[a] = s.invisible;
+    looks_[std::size_t(a)] = l;
+    invisible_[std::size_t(a)] = s.invisible;
   }
   // The colour sequences of the numbers in use.
-  for (int a = 0; a < 256; ++a) {
-    const Look& l = looks_[a];
-    if (l.fg >= 0 && fg_[l.fg].empty()) {
+  for (const Look& l : looks_) {
+    if (l.fg >= 0 && fg_[std::size_t(l.fg)].empty()) {
       std::string seq = colourseq(caps.setaf, caps.setf, l.fg), p;
-      if (sgrparams(seq, p)) fg_[l.fg] = p;
-      else merge_ = false, fg_[l.fg] = seq;
+      if (sgrparams(seq, p)) fg_[std::size_t(l.fg)] = p;
+      else merge_ = false, fg_[std::size_t(l.fg)] = seq;
     }
-    if (l.bg >= 0 && bg_[l.bg].empty()) {
+    if (l.bg >= 0 && bg_[std::size_t(l.bg)].empty()) {
       std::string seq = colourseq(caps.setab, caps.setb, l.bg), p;
-      if (sgrparams(seq, p)) bg_[l.bg] = p;
-      else merge_ = false, bg_[l.bg] = seq;
+      if (sgrparams(seq, p)) bg_[std::size_t(l.bg)] = p;
+      else merge_ = false, bg_[std::size_t(l.bg)] = seq;
     }
   }
   if (!merge_) {

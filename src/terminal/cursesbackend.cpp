@@ -112,8 +112,8 @@ void CursesBackend::setmodes(bool interruptkey) {
   struct termios t {};
   if (tcgetattr(STDIN_FILENO, &t) == 0) {
     t.c_lflag |= ISIG;
-    t.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-    t.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
+    t.c_lflag &= ~tcflag_t(ICANON | ECHO | IEXTEN);
+    t.c_iflag &= ~tcflag_t(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
     t.c_cc[VINTR] = interruptkey ? original_.c_cc[VINTR] : _POSIX_VDISABLE;
     t.c_cc[VQUIT] = _POSIX_VDISABLE;
     t.c_cc[VMIN] = 1;
