@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string show(const std::vector<Key>& keys) {
-  std::string s;
-  for (Key k : keys) s += "(" + std::to_string(k.ch) + "," + std::to_string(k.scan) + ")";
-  return s.empty() ? "nothing" : s;
-}
-
 std::vector<Key> named(const std::string& script) {
   auto k = parsekeys(script);
   EXPECT_TRUE(k.has_value()) << script;
@@ -103,7 +97,7 @@ TEST(KeyDecoder, EachTerminalsSequences) {
   for (const Case& c : kCases) {
     KeyDecoder d;
     d.feed(c.bytes);
-    EXPECT_EQ(show(d.take()), show(named(c.keys))) << c.terminal << ": " << printable(c.bytes);
+    EXPECT_EQ(d.take(), named(c.keys)) << c.terminal << ": " << printable(c.bytes);
     EXPECT_FALSE(d.holding()) << c.terminal << ": " << printable(c.bytes);
   }
 }
@@ -117,14 +111,14 @@ TEST(KeyDecoder, SequencesSplitAcrossReads) {
       d.feed(std::string(1, b));
       for (Key k : d.take()) got.push_back(k);
     }
-    EXPECT_EQ(show(got), show(named(c.keys))) << c.terminal << ": " << printable(c.bytes);
+    EXPECT_EQ(got, named(c.keys)) << c.terminal << ": " << printable(c.bytes);
   }
 }
 
 TEST(KeyDecoder, SeveralKeysInOneRead) {
   KeyDecoder d;
   d.feed("ab\x1b[B\x1b[1;5Dc\x1bOP\r");
-  EXPECT_EQ(show(d.take()), show(named("'ab' Down CtrlLeft 'c' F1 Enter")));
+  EXPECT_EQ(d.take(), named("'ab' Down CtrlLeft 'c' F1 Enter"));
 }
 
 struct EscCase {
@@ -154,13 +148,13 @@ TEST(KeyDecoder, LoneEscapeAgainstSequencesAndAlt) {
       else d.feed(r);
       for (Key k : d.take()) got.push_back(k);
     }
-    EXPECT_EQ(show(got), show(named(c.keys))) << c.what;
+    EXPECT_EQ(got, named(c.keys)) << c.what;
     EXPECT_FALSE(d.holding()) << c.what;
   }
   KeyDecoder d;  // Esc then [ on its own: Alt+[
   d.feed("\x1b[");
   d.expire();
-  EXPECT_EQ(show(d.take()), show({Key{0, 26}}));
+  EXPECT_EQ(d.take(), (std::vector<Key>{Key{0, 26}}));
 }
 
 TEST(KeyDecoder, HoldsOnlyWhatMayContinue) {
@@ -172,7 +166,7 @@ TEST(KeyDecoder, HoldsOnlyWhatMayContinue) {
   EXPECT_TRUE(d.holding());
   d.feed("B");
   EXPECT_FALSE(d.holding());
-  EXPECT_EQ(show(d.take()), show(named("Down")));
+  EXPECT_EQ(d.take(), named("Down"));
   d.feed("q");
   EXPECT_FALSE(d.holding());
 }
@@ -190,7 +184,7 @@ TEST(KeyDecoder, TerminalReportsAndUnknownSequencesAreNotKeys) {
   for (const std::string& n : noise) {
     KeyDecoder d;
     d.feed(n + "x");
-    EXPECT_EQ(show(d.take()), show(named("'x'"))) << printable(n);
+    EXPECT_EQ(d.take(), named("'x'")) << printable(n);
   }
 }
 
@@ -204,7 +198,7 @@ TEST(KeyDecoder, ControlBytes) {
   for (const auto& [bytes, key] : cases) {
     KeyDecoder d;
     d.feed(bytes);
-    EXPECT_EQ(show(d.take()), show({key})) << printable(bytes);
+    EXPECT_EQ(d.take(), std::vector<Key>{key}) << printable(bytes);
   }
 }
 
@@ -221,24 +215,24 @@ TEST(KeyDecoder, Utf8TextBecomesCodePage437) {
   for (const auto& [text, keys] : cases) {
     KeyDecoder whole, split;
     whole.feed(text);
-    EXPECT_EQ(show(whole.take()), show(keys)) << text;
+    EXPECT_EQ(whole.take(), keys) << text;
     std::vector<Key> got;
     for (char b : text) {
       split.feed(std::string(1, b));
       for (Key k : split.take()) got.push_back(k);
     }
-    EXPECT_EQ(show(got), show(keys)) << text << " a byte at a time";
+    EXPECT_EQ(got, keys) << text << " a byte at a time";
   }
 }
 
 TEST(KeyDecoder, BytesThatAreNotUtf8AreLatin1) {
   KeyDecoder d;
   d.feed("\xe9" "A");  // é in Latin-1, then A
-  EXPECT_EQ(show(d.take()), show({Key{130, 0}, Key{'A', 0}}));
+  EXPECT_EQ(d.take(), (std::vector<Key>{Key{130, 0}, Key{'A', 0}}));
   d.feed("\xc4");  // may be the start of a UTF-8 character
   EXPECT_TRUE(d.holding());
   d.expire();
-  EXPECT_EQ(show(d.take()), show({Key{142, 0}}));  // Ä in Latin-1
+  EXPECT_EQ(d.take(), (std::vector<Key>{Key{142, 0}}));  // Ä in Latin-1
 }
 
 TEST(KeyDecoder, TerminfoSequencesWinAndMayBeLonger) {
@@ -247,16 +241,16 @@ TEST(KeyDecoder, TerminfoSequencesWinAndMayBeLonger) {
   d.learn("\x1bXy", Key{0, 67});    // an odd one that starts like Alt+X
   d.learn("\x7f", Key{0, 59});      // not an Esc sequence: ignored
   d.feed("\x1bOA");
-  EXPECT_EQ(show(d.take()), show(named("CtrlUp")));
+  EXPECT_EQ(d.take(), named("CtrlUp"));
   d.feed("\x1bX");
   EXPECT_TRUE(d.take().empty());
   d.feed("y");
-  EXPECT_EQ(show(d.take()), show(named("F9")));
+  EXPECT_EQ(d.take(), named("F9"));
   d.feed("\x1bX");
   d.expire();
-  EXPECT_EQ(show(d.take()), show(named("AltX")));
+  EXPECT_EQ(d.take(), named("AltX"));
   d.feed("\x7f");
-  EXPECT_EQ(show(d.take()), show(named("Bksp")));
+  EXPECT_EQ(d.take(), named("Bksp"));
 }
 
 TEST(KeyDecoder, TerminfoNamesCoverTheKeys) {
@@ -273,6 +267,25 @@ TEST(KeyDecoder, TerminfoNamesCoverTheKeys) {
   EXPECT_TRUE(has("kHOM3", "AltHome"));
   EXPECT_TRUE(has("kdch1", "Del"));
   EXPECT_TRUE(has("kcbt", "ShiftTab"));
+}
+
+TEST(KeyNames, EveryKeyPrintsAsTheNameThatTypesIt) {
+  // Failures print keys by these names, so a named key must read back as
+  // itself (a quoted character as in a script); the rest show their bytes.
+  for (int ch = 0; ch < 256; ++ch)
+    for (int scan : {0, 15, 59, 71, 80, 115, 119, 120, 133, 147, 163, 200}) {
+      Key k{byte(scan ? 0 : ch), byte(scan)};
+      std::string n = keyname(k);
+      if (n.rfind("Key{", 0) == 0) continue;
+      EXPECT_EQ(named(n), std::vector<Key>{k}) << n;
+    }
+  EXPECT_EQ(keyname(Key{13, 0}), "Enter");
+  EXPECT_EQ(keyname(Key{8, 0}), "Bksp");
+  EXPECT_EQ(keyname(Key{'\'', 0}), "Key{0x27, 0x00}");  // a script cannot quote it
+  EXPECT_EQ(keyname(Key{0, 80}), "Down");
+  EXPECT_EQ(keyname(Key{'a', 0}), "'a'");
+  EXPECT_EQ(keyname(Key{0xE9, 0}), "Key{0xE9, 0x00}");
+  EXPECT_EQ(keyname(Key{0, 200}), "Key{0x00, 0xC8}");
 }
 
 TEST(KeyDecoder, EscDelay) {

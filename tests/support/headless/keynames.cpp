@@ -1,18 +1,32 @@
 #include "support/headless/keynames.h"
 
 #include <cctype>
+#include <cstdio>
 #include <map>
+#include <utility>
 
 #include "base/keycodes.h"
 
 namespace {
 
-const std::map<std::string, Key>& table() {
-  static const std::map<std::string, Key> t = [] {
-    std::map<std::string, Key> m;
+// Names to keys, and each key back to the first name given for it (Enter,
+// not CtrlM).
+struct Tables {
+  std::map<std::string, Key> bynames;
+  std::map<std::pair<byte, byte>, std::string> names;
+};
+
+const Tables& tables() {
+  static const Tables t = [] {
+    Tables tt;
+    std::map<std::string, Key>& m = tt.bynames;
+    auto add = [&](const std::string& n, Key k) {
+      m[n] = k;
+      tt.names.emplace(std::pair(k.ch, k.scan), n);
+    };
     namespace sc = scancode;
-    auto ext = [&](const std::string& n, byte scan) { m[n] = Key{0, scan}; };
-    auto chr = [&](const std::string& n, int ch) { m[n] = Key{byte(ch), 0}; };
+    auto ext = [&](const std::string& n, byte scan) { add(n, Key{0, scan}); };
+    auto chr = [&](const std::string& n, int ch) { add(n, Key{byte(ch), 0}); };
     chr("Enter", keychar::kEnter); chr("Esc", keychar::kEsc);
     chr("Bksp", keychar::kBackspace); chr("Backspace", keychar::kBackspace);
     chr("Tab", keychar::kTab); chr("Space", ' ');
@@ -39,10 +53,12 @@ const std::map<std::string, Key>& table() {
     for (char d = '0'; d <= '9'; ++d) ext(std::string("Alt") + d, sc::altdigit(d));
     ext("AltMinus", sc::kAltMinus); ext("AltEquals", sc::kAltEquals);
     for (char c = 'A'; c <= 'Z'; ++c) chr(std::string("Ctrl") + c, c - 'A' + 1);
-    return m;
+    return tt;
   }();
   return t;
 }
+
+const std::map<std::string, Key>& table() { return tables().bynames; }
 
 }  // namespace
 
@@ -73,4 +89,14 @@ std::optional<std::vector<Key>> parsekeys(const std::string& script) {
     i = j;
   }
   return out;
+}
+
+std::string keyname(Key k) {
+  auto it = tables().names.find(std::pair(k.ch, k.scan));
+  if (it != tables().names.end()) return it->second;
+  if (k.scan == 0 && k.ch > ' ' && k.ch < 127 && k.ch != '\'')
+    return std::string("'") + char(k.ch) + "'";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "Key{0x%02X, 0x%02X}", k.ch, k.scan);
+  return buf;
 }
