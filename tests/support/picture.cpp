@@ -1,5 +1,6 @@
 #include "support/picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -47,4 +48,48 @@ std::string attrpicture(const Frame& f, int row, int col, int rows, int cols) {
     out += line;
   }
   return out;
+}
+
+namespace {
+
+std::vector<std::string> lines(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < s.size()) {
+    std::size_t nl = s.find('\n', at);
+    if (nl == std::string::npos) nl = s.size();
+    out.push_back(s.substr(at, nl - at));
+    at = nl + 1;
+  }
+  return out;
+}
+
+int glyphs(const std::string& s) {
+  int n = 0;
+  for (unsigned char b : s) n += (b & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+::testing::AssertionResult samepicture(const char* seenexpr, const char* wantexpr,
+                                       const std::string& seen, const std::string& want) {
+  if (seen == want) return ::testing::AssertionSuccess();
+  std::vector<std::string> a = lines(seen), b = lines(want);
+  int width = 4;
+  for (const std::string& l : a) width = std::max(width, glyphs(l));
+  (void)wantexpr;  // the expected picture is printed beside, in full
+  std::string out = std::string(seenexpr) + " differs from the expected picture:\n";
+  out += "    |seen" + std::string(std::size_t(width - 4), ' ') + "| expected\n";
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    std::string l = i < a.size() ? a[i] : "", r = i < b.size() ? b[i] : "";
+    bool same = i < a.size() && i < b.size() && l == r;
+    char num[32];
+    std::snprintf(num, sizeof num, "%3d%c|", int(i + 1), same ? ' ' : '>');
+    out += num + l + std::string(std::size_t(width - glyphs(l)), ' ') + "| " + r;
+    out += i < b.size() ? "\n" : "   (no such line)\n";
+  }
+  if (!seen.empty() && seen.back() != '\n') out += "(the seen picture lacks its last newline)\n";
+  if (!want.empty() && want.back() != '\n') out += "(the expected picture lacks its last newline)\n";
+  return ::testing::AssertionFailure() << out;
 }

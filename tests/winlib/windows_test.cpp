@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fresh.h"
+#include "support/picture.h"
 #include "console/consolestate.h"
 #include "console/crt.h"
 #include "winlib/screen.h"
@@ -62,10 +63,18 @@ TEST(Openwin, InteriorBecomesTheTextWindow) {
   EXPECT_EQ(con.TextAttr, attr(14, 1));
   Write("abcdefghij");  // six cells wide: wraps onto the second line
   Frame s = screen();
-  EXPECT_EQ(rowtext(s, 6, 10, 8), "\xB3" "abcdef" "\xB3");
-  EXPECT_EQ(rowtext(s, 7, 11, 6), "ghij  ");
-  EXPECT_EQ(spanattr(s, 6, 11, 6), attr(14, 1));
-  EXPECT_EQ(s.at(5, 10), attr(15, 1));
+  EXPECT_PICTURE(picture(s, 5, 10, 4, 8),
+            "┌──────┐\n"
+            "│abcdef│\n"
+            "│ghij  │\n"
+            "└──────┘\n");
+  EXPECT_PICTURE(attrpicture(s, 5, 10, 4, 8),
+            "aaaaaaaa\n"
+            "abbbbbba\n"
+            "abbbbbba\n"
+            "aaaaaaaa\n"
+            "a 1F white on blue\n"
+            "b 1E yellow on blue\n");
 }
 
 TEST(Frames, EveryBorderTypeUsesItsRowOfTheTable) {
@@ -94,20 +103,52 @@ TEST(Shadows, LeftAndRightStripsLandWhereTheyShould) {
   for (int r = 2; r <= 25; ++r) writeat(int16(r), 1, std::string(80, 'x'), 7);
   openwin(2, 3, 5, 10, 0x17, 0x17, 1, attr(8, 0), 1, 0);  // left shadow
   Frame s = screen();
-  for (int r = 3; r <= 7; ++r) EXPECT_EQ(spanattr(s, r, 1, 2), 8) << r;  // rows row+1 .. row+rows
-  EXPECT_EQ(s.at(2, 1), 7);                                             // not beside the top line
-  EXPECT_EQ(spanattr(s, 7, 1, 10), 8);                                  // line below, cols 1..10
-  EXPECT_EQ(s.at(7, 11), 7);
-  EXPECT_EQ(rowtext(s, 7, 1, 10), "xxxxxxxxxx");                        // type 1 keeps characters
+  // Beside rows 3 to 6 and below from column 1: type 1 keeps the characters.
+  EXPECT_PICTURE(picture(s, 1, 1, 8, 16),
+            "xxxxxxxxxxxxxxxx\n"
+            "xx┌────────┐xxxx\n"
+            "xx│        │xxxx\n"
+            "xx│        │xxxx\n"
+            "xx│        │xxxx\n"
+            "xx└────────┘xxxx\n"
+            "xxxxxxxxxxxxxxxx\n"
+            "xxxxxxxxxxxxxxxx\n");
+  EXPECT_PICTURE(attrpicture(s, 1, 1, 8, 16),
+            "aaaaaaaaaaaaaaaa\n"
+            "aabbbbbbbbbbaaaa\n"
+            "ccbbbbbbbbbbaaaa\n"
+            "ccbbbbbbbbbbaaaa\n"
+            "ccbbbbbbbbbbaaaa\n"
+            "ccbbbbbbbbbbaaaa\n"
+            "ccccccccccaaaaaa\n"
+            "aaaaaaaaaaaaaaaa\n"
+            "a 07 grey on black\n"
+            "b 17 grey on blue\n"
+            "c 08 darkgrey on black\n");
   closewin();
   openwin(2, 3, 5, 10, 0x17, 0x17, 1, attr(8, 0), 4, 0);  // right shadow of blocks
   s = screen();
-  EXPECT_EQ(s.at(2, 13), 7);
-  for (int r = 3; r <= 6; ++r) EXPECT_EQ(rowtext(s, r, 13, 2), "\xDB\xDB") << r;
-  EXPECT_EQ(rowtext(s, 7, 5, 10), std::string(10, '\xDB'));
-  EXPECT_EQ(s.ch(7, 4), 'x');
-  EXPECT_EQ(s.ch(7, 15), 'x');
-  EXPECT_EQ(s.at(7, 5), 8);
+  EXPECT_PICTURE(picture(s, 1, 1, 8, 16),
+            "xxxxxxxxxxxxxxxx\n"
+            "xx┌────────┐xxxx\n"
+            "xx│        │██xx\n"
+            "xx│        │██xx\n"
+            "xx│        │██xx\n"
+            "xx└────────┘██xx\n"
+            "xxxx██████████xx\n"
+            "xxxxxxxxxxxxxxxx\n");
+  EXPECT_PICTURE(attrpicture(s, 1, 1, 8, 16),
+            "aaaaaaaaaaaaaaaa\n"
+            "aabbbbbbbbbbaaaa\n"
+            "aabbbbbbbbbbccaa\n"
+            "aabbbbbbbbbbccaa\n"
+            "aabbbbbbbbbbccaa\n"
+            "aabbbbbbbbbbccaa\n"
+            "aaaaccccccccccaa\n"
+            "aaaaaaaaaaaaaaaa\n"
+            "a 07 grey on black\n"
+            "b 17 grey on blue\n"
+            "c 08 darkgrey on black\n");
 }
 
 TEST(Shadows, CharactersOfEachType) {
@@ -124,13 +165,24 @@ TEST(Drawwin, PushesNothingAndItsFrameStays) {
   openwin(1, 1, 3, 80, 0x17, 0x17, 3, 0, 0, 0);
   drawwin(3, 1, 22, 80, 0x17, 0x17, 15, 0, 0, 0);
   EXPECT_EQ(wl.wintop, 1);
-  EXPECT_EQ(screen().ch(3, 1), 198);  // the tee joins the bar's frame
-  EXPECT_EQ(screen().ch(24, 80), 190);
+  // The drawn frame's top line is the bar's bottom line, joined by tees.
+  Frame s = screen();
+  EXPECT_PICTURE(picture(s, 1, 1, 4, 3) + picture(s, 23, 78, 2, 3),
+            "╒══\n"
+            "│  \n"
+            "╞══\n"
+            "│  \n"
+            "  │\n"
+            "══╛\n");
   closewin();
   EXPECT_EQ(wl.wintop, 0);
-  Frame s = screen();
-  EXPECT_EQ(s.ch(1, 1), ' ');          // the bar window is gone
-  EXPECT_EQ(s.ch(24, 1), 212);         // the drawn frame stays below it
+  s = screen();
+  EXPECT_PICTURE(picture(s, 1, 1, 4, 3) + picture(s, 24, 1, 1, 3),
+            "   \n"  // the bar window is gone, with what it covered
+            "   \n"
+            "   \n"
+            "│  \n"  // the drawn frame stays below it
+            "╘══\n");
 }
 
 TEST(Titles, PositionsOnTheFrameLines) {
