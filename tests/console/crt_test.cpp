@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include "support/fresh.h"
+#include "support/picture.h"
+#include "support/testlocale.h"
 #include "console/consolestate.h"
 #include "console/crt.h"
 #include "console/numtext.h"
@@ -130,12 +133,19 @@ TEST(Crt, NumbersAsWriteFormatsThem) {
 }
 
 TEST(Crt, RealsIgnoreTheLocalesDecimalComma) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-    GTEST_SKIP() << "no locale with a decimal comma";
-  EXPECT_EQ(realstr(2.5, 5, 2), " 2.50");
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  // A host program may set its numbers' locale (setlocale(LC_ALL, "")) to
+  // one with a decimal comma; reals are still written with a point, on the
+  // screen as in a form's real field.
+  TestLocale comma(LC_NUMERIC, "de_DE.ISO-8859-1", "de_DE", "ISO-8859-1");
+  if (!comma.ok()) GTEST_SKIP() << "no German locale, and localedef could not make one";
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%.2f", 2.5);
+  ASSERT_STREQ(shown, "2,50");  // the comma is in force for what reads the locale
+  Fresh f;
+  WriteReal(2.5, 5, 2);
+  WriteReal(-1234.5, 17, -1);
+  WriteReal(0.125, 0, 3);
+  EXPECT_PICTURE(picture(screen(), 1, 1, 1, 27), " 2.50-1.2345000000E+030.125\n");
 }
 
 TEST(Keyboard, ExtendedKeysComeInTwoReads) {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "support/fresh.h"
 #include "support/scratchdir.h"
+#include "support/testlocale.h"
 #include "console/localetext.h"
 #include "console/runtime.h"
 #include "console/textfile.h"
@@ -54,35 +54,8 @@ TEST(LocaleText, CodePage437ToUtf8AndBack) {
   EXPECT_EQ(cp437fromlocale("\xE4x"), "\x84x");        // ä as one Latin-1 byte
 }
 
-// A Latin-1 locale: the system's, or one built for the test with localedef
-// (from Debian's locales) in a scratch folder that LOCPATH names.
-struct Latin1 {
-  std::filesystem::path dir;
-  std::unique_ptr<CType> ctype;
-  Latin1() {
-    ctype = std::make_unique<CType>("en_US.ISO-8859-1");
-    if (ctype->ok) return;
-    ctype.reset();
-    char tmpl[] = "/tmp/quorvane-locale-XXXXXX";
-    if (!mkdtemp(tmpl)) return;
-    dir = tmpl;
-    std::string cmd = "localedef -i en_US -f ISO-8859-1 " + (dir / "en_US.ISO-8859-1").string() + " >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return;
-    setenv("LOCPATH", dir.c_str(), 1);
-    ctype = std::make_unique<CType>("en_US.ISO-8859-1");
-  }
-  bool ok() const { return ctype && ctype->ok; }
-  ~Latin1() {
-    ctype.reset();
-    if (!dir.empty()) {
-      unsetenv("LOCPATH");
-      std::filesystem::remove_all(dir);
-    }
-  }
-};
-
 TEST(LocaleText, Latin1LocaleAndFallbackToUtf8) {
-  Latin1 latin1;
+  TestLocale latin1(LC_CTYPE, "en_US.ISO-8859-1", "en_US", "ISO-8859-1");
   if (!latin1.ok()) GTEST_SKIP() << "no Latin-1 locale, and localedef could not make one";
   EXPECT_EQ(localefromcp437("caf\x82"), "caf\xE9");
   EXPECT_EQ(localefromcp437("\xC9"), "\xE2\x95\x94");  // ╔ has no Latin-1 byte

@@ -1,9 +1,12 @@
 // Number text to integers and 6-byte reals, with the error positions.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 #include "forms/numconv.h"
+#include "support/testlocale.h"
 
 namespace {
 
@@ -114,6 +117,19 @@ TEST(TextReal, RoundsOnceFromTheDecimalText) {
   EXPECT_EQ(textreal("0.1").value, direct);
   EXPECT_EQ(textreal("1E-1").value, direct);
   EXPECT_EQ(textreal("000.10000").value, direct);
+}
+
+TEST(TextReal, ThePointStaysThePointUnderADecimalCommaLocale) {
+  // A host program may set its numbers' locale to one with a decimal comma.
+  TestLocale comma(LC_NUMERIC, "de_DE.ISO-8859-1", "de_DE", "ISO-8859-1");
+  if (!comma.ok()) GTEST_SKIP() << "no German locale, and localedef could not make one";
+  ASSERT_EQ(std::strtod("2,75", nullptr), 2.75);  // the comma is in force for what reads it
+  realconv point = textreal("2.75");
+  EXPECT_TRUE(point.ok);
+  EXPECT_EQ(real48todouble(point.value), 2.75);
+  realconv comma2 = textreal("2,75");
+  EXPECT_FALSE(comma2.ok);
+  EXPECT_EQ(comma2.errpos, 2);
 }
 
 }  // namespace

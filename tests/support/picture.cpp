@@ -80,14 +80,14 @@ int glyphs(const std::string& s) {
   for (const std::string& l : a) width = std::max(width, glyphs(l));
   (void)wantexpr;  // the expected picture is printed beside, in full
   std::string out = std::string(seenexpr) + " differs from the expected picture:\n";
-  out += "    |seen" + std::string(std::size_t(width - 4), ' ') + "| expected\n";
+  out += "    |seen" + std::string(std::size_t(width - 4), ' ') + "| expected (each line ends at |)\n";
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     std::string l = i < a.size() ? a[i] : "", r = i < b.size() ? b[i] : "";
     bool same = i < a.size() && i < b.size() && l == r;
     char num[32];
     std::snprintf(num, sizeof num, "%3d%c|", int(i + 1), same ? ' ' : '>');
-    out += num + l + std::string(std::size_t(width - glyphs(l)), ' ') + "| " + r;
-    out += i < b.size() ? "\n" : "   (no such line)\n";
+    out += num + l + std::string(std::size_t(width - glyphs(l)), ' ') + "| ";
+    out += i < b.size() ? r + "|\n" : "(no such line)\n";
   }
   if (!seen.empty() && seen.back() != '\n') out += "(the seen picture lacks its last newline)\n";
   if (!want.empty() && want.back() != '\n') out += "(the expected picture lacks its last newline)\n";
