@@ -28,7 +28,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "vtscreen.h"
+#include "idealwriter.h"
 
 namespace {
 

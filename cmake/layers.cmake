@@ -72,4 +72,9 @@ function(quorvane_program_layers)
                                ${QUORVANE_TOP}/tests/support/headless/keynames.cpp)
   target_include_directories(qheadless PUBLIC ${QUORVANE_TOP}/tests)
   target_link_libraries(qheadless PUBLIC qbase quorvane_options)
+  # A small terminal model that reads a program's output back as cells: for
+  # the tests of the frame writer, the tmux tests and the benchmark.
+  add_library(qvtscreen STATIC ${QUORVANE_TOP}/tests/support/vtscreen/vtscreen.cpp)
+  target_include_directories(qvtscreen PUBLIC ${QUORVANE_TOP}/tests)
+  target_link_libraries(qvtscreen PUBLIC qbase quorvane_options)
 endfunction()

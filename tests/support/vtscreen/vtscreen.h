@@ -1,8 +1,8 @@
-// A small terminal emulator for the benchmark: enough of xterm's controls
-// (cursor moves, erase, insert/delete, scroll regions, SGR, the line-drawing
-// set, the alternate screen) to follow what a full-screen program draws, so
-// that the cells a key changed can be counted and the bytes an ideal writer
-// would need for them estimated.
+// A small terminal model: enough of xterm's controls (cursor moves, erase,
+// insert/delete, scroll regions, SGR, the line-drawing set, the alternate
+// screen) to follow what a full-screen program draws. The frame writer's
+// tests read its bytes back as cells through it, the tmux tests read the
+// pane's capture with it, and the benchmark counts the cells a key changed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -64,11 +64,3 @@ class VtScreen {
   int utfleft_ = 0;
   char32_t last_ = U' ';
 };
-
-// Bytes an ideal writer needs to turn `before` into `after`, starting with
-// the terminal's cursor at (row, col) and its pen `pen`: per run of changed
-// cells the cheapest absolute or relative move, one SGR with the changed
-// parameters at each change of look, and the glyphs' UTF-8.
-long idealbytes(const VtScreen& before, const VtScreen& after);
-// Cells that differ between two screens.
-long changedcells(const VtScreen& a, const VtScreen& b);
