@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <cstring>
 #include <curses.h>
 #include <fcntl.h>
@@ -15,6 +16,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "base/cp437.h"
+#include "support/picture.h"
+#include "support/vtscreen/vtscreen.h"
 #include "terminal/smallnotice.h"
 #include "terminal/writeall.h"
 
@@ -77,6 +81,55 @@ struct Drawn {
   }
 };
 
+// The terminal after `bytes`, read back as cells.
+VtScreen shown(const std::string& bytes, int rows = 25, int cols = 80) {
+  VtScreen s(rows, cols);
+  s.feed(bytes);
+  return s;
+}
+
+// What the eye tells apart in a cell: a blank's foreground is unseen
+// (unless underlined or reversed), so an erased blank and a written one
+// look the same.
+std::string look(const VtCell& c) {
+  std::string s = "'";
+  appendutf8(s, c.ch);
+  s += "'";
+  bool blank = c.ch == U' ' && !(c.pen.flags & (8 | 32));
+  if (!blank) s += " fg " + std::to_string(c.pen.fg) + " flags " + std::to_string(c.pen.flags);
+  return s + " bg " + std::to_string(c.pen.bg);
+}
+
+// Every look on the terminal with the number of cells that have it.
+std::string looks(const VtScreen& t) {
+  std::map<std::string, int> n;
+  for (const VtCell& c : t.cells()) ++n[look(c)];
+  std::string out;
+  for (const auto& [l, k] : n) out += std::to_string(k) + " x " + l + "\n";
+  return out;
+}
+
+// The cells where two terminals look different, one line each; "" when
+// they look the same.
+std::string differences(const VtScreen& a, const VtScreen& b) {
+  std::string out;
+  for (int r = 0; r < a.rows(); ++r)
+    for (int c = 0; c < a.cols(); ++c)
+      if (look(a.at(r, c)) != look(b.at(r, c)))
+        out += "row " + std::to_string(r + 1) + " column " + std::to_string(c + 1) + ": " +
+               look(a.at(r, c)) + " against " + look(b.at(r, c)) + "\n";
+  return out;
+}
+
+// The bytes of `f` drawn whole, as the first frame of a new writer.
+std::string whole(const TermCaps& caps, Depth d, const Frame& f) {
+  FrameWriter w(caps, d, allutf8());
+  w.resize(25, 80);
+  std::string out;
+  w.frame(f, out);
+  return out;
+}
+
 #define NEED_TERMINFO(caps) \
   if ((caps).cup.empty()) GTEST_SKIP() << "terminfo entry missing"
 
@@ -91,6 +144,8 @@ TEST(FrameWriter, FirstFrameClearsThenErasesEachRowInItsColour) {
   want += "\x1b[?25l";
   EXPECT_EQ(d.first, want);
   EXPECT_EQ(d.next(base()), "") << "nothing changed, nothing sent";
+  // On the terminal: every cell a blank on blue.
+  EXPECT_EQ(looks(shown(d.first)), "2000 x ' ' bg 19\n");
 }
 
 TEST(FrameWriter, FirstFrameAfterAResizeCentresAndKeepsTheMarginsPlain) {
@@ -103,7 +158,12 @@ TEST(FrameWriter, FirstFrameAfterAResizeCentresAndKeepsTheMarginsPlain) {
     if (r == 0) want += "\x1b[38;5;248;48;5;19m";
     want += std::string(80, ' ');  // no erase: it would colour the margin
   }
-  EXPECT_EQ(d.next(base()), want);
+  std::string bytes = d.next(base());
+  EXPECT_EQ(bytes, want);
+  // On the terminal: blue in the middle, the margins in its own colours.
+  VtScreen t = shown(bytes, 27, 84);
+  EXPECT_EQ(looks(t), "268 x ' ' bg -1\n2000 x ' ' bg 19\n");
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(look(t.at(r, 2)) + look(t.at(r, 81)), "' ' bg 19' ' bg 19");
 }
 
 TEST(FrameWriter, SmallChangesByteForByte) {
@@ -155,9 +215,17 @@ TEST(FrameWriter, SmallChangesByteForByte) {
     Frame f = base();
     c.change(f);
     Drawn x(xterm(), Depth::Colours256), l(linuxcons(), Depth::Colours8);
-    EXPECT_EQ(x.next(f), c.xterm);
-    EXPECT_EQ(l.next(f), c.console);
+    std::string xbytes = x.next(f), lbytes = l.next(f);
+    EXPECT_EQ(xbytes, c.xterm);
+    EXPECT_EQ(lbytes, c.console);
     EXPECT_EQ(x.next(f), "") << "the writer keeps what it sent";
+    // On the terminal the change looks as the frame drawn whole does, and
+    // shows the frame's characters.
+    VtScreen xt = shown(x.first + xbytes), lt = shown(l.first + lbytes);
+    EXPECT_EQ(differences(xt, shown(whole(xterm(), Depth::Colours256, f))), "");
+    EXPECT_EQ(differences(lt, shown(whole(linuxcons(), Depth::Colours8, f))), "");
+    EXPECT_PICTURE(xt.text(), picture(f));
+    EXPECT_PICTURE(lt.text(), picture(f));
   }
 }
 
@@ -173,7 +241,11 @@ TEST(FrameWriter, ThePenCarriesOverFrames) {
   EXPECT_EQ(d.next(f), "\x1b[2CX");
   // Where fg and bg share a colour number, each is its own state.
   put(f, 4, 15, "Y", 0x77);
-  EXPECT_EQ(d.next(f), "\x1b[C\x1b[38;5;248mY");
+  std::string last = d.next(f);
+  EXPECT_EQ(last, "\x1b[C\x1b[38;5;248mY");
+  VtScreen t = shown(d.first + "\x1b[5;8H\x1b[38;5;16;48;5;248mEdit" "\x1b[2CX" + last);
+  EXPECT_EQ(differences(t, shown(whole(xterm(), Depth::Colours256, f))), "");
+  EXPECT_EQ(look(t.at(4, 15)), "'Y' fg 248 flags 0 bg 248");
 }
 
 TEST(FrameWriter, OlderColourCapabilitiesCountInThePcOrder) {
@@ -198,7 +270,12 @@ TEST(FrameWriter, BottomRightWithoutSwitchableMarginsIsInsertedFromTheLeft) {
   put(f, 24, 79, "Z", 0x17);
   // Z in column 79, back one, insert a blank (Z moves to column 80), then
   // column 79's own blank.
-  EXPECT_EQ(d.next(f), "\x1b[79GZ\b\x1b[@ ");
+  std::string bytes = d.next(f);
+  EXPECT_EQ(bytes, "\x1b[79GZ\b\x1b[@ ");
+  VtScreen t = shown(d.first + bytes);
+  EXPECT_PICTURE(t.text(), picture(f));
+  EXPECT_EQ(look(t.at(24, 79)), "'Z' fg 7 flags 0 bg 4");
+  EXPECT_EQ(look(t.at(24, 78)), "' ' bg 4");
 }
 
 TEST(FrameWriter, CursorShownInItsShapeThenHidden) {
@@ -214,7 +291,11 @@ TEST(FrameWriter, CursorShownInItsShapeThenHidden) {
   TermCaps plain = xterm();
   plain.ss.clear(), plain.se.clear();
   Drawn x(plain, Depth::Colours256);
-  EXPECT_EQ(x.next(f), "\x1b[6;31H\x1b[?12l\x1b[?25h");
+  std::string shows = x.next(f);
+  EXPECT_EQ(shows, "\x1b[6;31H\x1b[?12l\x1b[?25h");
+  VtScreen t = shown(x.first + shows);
+  EXPECT_EQ(t.row(), 5);
+  EXPECT_EQ(t.col(), 30);
   EXPECT_EQ(x.next(ins), "\x1b[?12;25h") << "no shape capability: the very visible cursor stands in";
   EXPECT_EQ(x.next(hidden), "\x1b[?25l");
 

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/cp437.h"
+#include "support/vtscreen/vtscreen.h"
 #include "tmux/tmuxsession.h"
 
 #define NEED_TMUX() \
@@ -30,7 +32,7 @@ enum Xterm { kBlack = 16, kBlue = 19, kGreen = 34, kRed = 124, kGrey = 248, kYel
 
 // One cell of the pane: its character (UTF-8) and its rendition.
 struct Cell {
-  std::string ch;  // "" past the end of a line the capture trimmed
+  std::string ch;  // a blank past the end of a row the capture trimmed
   int fg = -1, bg = -1;  // -1 the terminal's default
   bool bold = false, underline = false, blink = false, reverse = false, hidden = false;
 };
@@ -38,73 +40,32 @@ struct Cell {
 // grid[r][c] for row r 1..height and column c 1..width.
 using Grid = std::vector<std::vector<Cell>>;
 
-namespace detail {
-
-inline void sgr(Cell& pen, const std::string& params) {
-  std::vector<int> p;
-  std::stringstream in(params);
-  std::string part;
-  while (std::getline(in, part, ';')) p.push_back(part.empty() ? 0 : std::atoi(part.c_str()));
-  if (p.empty()) p.push_back(0);
-  for (std::size_t k = 0; k < p.size(); ++k) {
-    int v = p[k];
-    if (v == 0) pen = Cell{};
-    else if (v == 1) pen.bold = true;
-    else if (v == 4) pen.underline = true;
-    else if (v == 5) pen.blink = true;
-    else if (v == 7) pen.reverse = true;
-    else if (v == 8) pen.hidden = true;
-    else if (v == 22) pen.bold = false;
-    else if (v == 24) pen.underline = false;
-    else if (v == 25) pen.blink = false;
-    else if (v == 27) pen.reverse = false;
-    else if (v == 28) pen.hidden = false;
-    else if (v >= 30 && v <= 37) pen.fg = v - 30;
-    else if (v >= 40 && v <= 47) pen.bg = v - 40;
-    else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
-    else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
-    else if (v == 39) pen.fg = -1;
-    else if (v == 49) pen.bg = -1;
-    else if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) {
-      (v == 38 ? pen.fg : pen.bg) = p[k + 2];
-      k += 2;
-    } else if ((v == 38 || v == 48) && k + 4 < p.size() && p[k + 1] == 2) {
-      (v == 38 ? pen.fg : pen.bg) = -2;  // direct colour: none expected
-      k += 4;
-    }
-  }
-}
-
-}  // namespace detail
-
-// The pane as `capture-pane -e` gives it: the rendition carries on from
-// one line to the next.
+// The pane as `capture-pane -e` gives it, read through the terminal model:
+// rows end in a newline, and the rendition carries on from one row to the
+// next.
 inline Grid parsegrid(const std::string& ansi, int width = 80, int height = 25) {
-  Grid g(std::size_t(height + 1), std::vector<Cell>(std::size_t(width + 1)));
-  Cell pen;
-  int r = 1, c = 1;
-  for (std::size_t i = 0; i < ansi.size();) {
-    unsigned char b = static_cast<unsigned char>(ansi[i]);
-    if (b == '\n') {
-      ++r;
-      c = 1;
-      ++i;
-    } else if (b == 0x1b && i + 1 < ansi.size() && ansi[i + 1] == '[') {
-      std::size_t e = i + 2;
-      while (e < ansi.size() && !(ansi[e] >= 0x40 && ansi[e] <= 0x7e)) ++e;
-      if (e < ansi.size() && ansi[e] == 'm') detail::sgr(pen, ansi.substr(i + 2, e - i - 2));
-      i = e + 1;
-    } else {
-      std::size_t n = b < 0x80 ? 1 : b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
-      if (r <= height && c <= width) {
-        Cell cell = pen;
-        cell.ch = ansi.substr(i, n);
-        g[std::size_t(r)][std::size_t(c)] = cell;
-      }
-      ++c;
-      i += n;
-    }
+  std::string bytes;
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    if (ansi[i] != '\n') bytes += ansi[i];
+    else if (i + 1 < ansi.size()) bytes += "\r\n";  // the last one would scroll
   }
+  VtScreen vt(height, width);
+  vt.feed(bytes);
+  Grid g(std::size_t(height + 1), std::vector<Cell>(std::size_t(width + 1)));
+  for (int r = 1; r <= height; ++r)
+    for (int c = 1; c <= width; ++c) {
+      const VtCell& v = vt.at(r - 1, c - 1);
+      Cell& cell = g[std::size_t(r)][std::size_t(c)];
+      appendutf8(cell.ch, v.ch);
+      auto colour = [](int n) { return n >= 0x1000000 ? -2 : n; };  // direct colour: none expected
+      cell.fg = colour(v.pen.fg);
+      cell.bg = colour(v.pen.bg);
+      cell.bold = v.pen.flags & 1;
+      cell.underline = v.pen.flags & 8;
+      cell.blink = v.pen.flags & 16;
+      cell.reverse = v.pen.flags & 32;
+      cell.hidden = v.pen.flags & 64;
+    }
   return g;
 }
 
