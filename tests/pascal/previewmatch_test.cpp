@@ -156,10 +156,10 @@ Grid runprogram(const std::string& program, const std::vector<std::string>& keys
   o.env = monoenv(mono);
   TmuxSession t(o);
   EXPECT_TRUE(t.start());
-  pascalrun::settled(t);
+  EXPECT_TRUE(t.waitidle()) << t.screen();
   for (const std::string& k : keys) {
     t.keys(k);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_TRUE(t.waitidle()) << k << "\n" << t.screen();  // each key taken in turn
   }
   Grid g = pascalrun::settled(t);
   t.keys("Escape");

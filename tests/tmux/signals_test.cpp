@@ -23,8 +23,6 @@ void writefile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-void settle(double seconds = 0.3) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
 TEST(TmuxSignals, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
   NEED_TMUX();
   struct Way {
@@ -57,9 +55,11 @@ TEST(TmuxSignals, BrokenPipeAndFileSizeSignalsAreIgnored) {
   NEED_TMUX();
   TmuxSession t;
   ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
+  ASSERT_TRUE(t.waitidle()) << t.screen();
   ASSERT_TRUE(t.signal(SIGPIPE));
   ASSERT_TRUE(t.signal(SIGXFSZ));
-  settle();
+  // Ignored, they are gone once sent: the program still waits for a key.
+  EXPECT_TRUE(t.waitidle()) << t.screen();
   EXPECT_TRUE(t.running());
   t.keys("Enter");  // still answers
   ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
@@ -108,9 +108,10 @@ TEST(TmuxSignals, CtrlCIsAKeyInAFieldAndNothingOnTheBar) {
   NEED_TMUX();
   TmuxSession t;
   ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
+  ASSERT_TRUE(t.waitidle()) << t.screen();
   std::string before = t.screen();
   t.keys("C-c");
-  settle(0.5);
+  EXPECT_TRUE(t.waitidle()) << t.screen();  // read, and nothing came of it
   EXPECT_TRUE(t.running());
   EXPECT_EQ(t.screen(), before);
   ASSERT_TRUE(openwindowform(t)) << t.screen();

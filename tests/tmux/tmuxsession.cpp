@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -219,6 +222,43 @@ int TmuxSession::programpid() const {
   int pid = -1;
   f >> pid;
   return pid;
+}
+
+bool TmuxSession::idle() const {
+  // A round trip to tmux first: keys it was sent are on the terminal then.
+  std::string tty = query("#{pane_tty}");
+  int pid = programpid();
+  if (pid <= 0 || tty.empty()) return false;
+  // "nr fds nfds tsp ..." while blocked in a system call: ppoll with no
+  // timespec waits for ever.
+  auto waiting = [pid] {
+    std::ifstream sc("/proc/" + std::to_string(pid) + "/syscall");
+    long nr = -1;
+    std::string fds, nfds, tsp;
+    return sc >> nr >> fds >> nfds >> tsp && nr == SYS_ppoll && tsp == "0x0";
+  };
+  if (!waiting()) return false;
+  // Keys not yet read would wake it at once.
+  int fd = open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int unread = -1;
+  bool empty = ioctl(fd, FIONREAD, &unread) == 0 && unread == 0;
+  close(fd);
+  // Still waiting: it did not take keys between the two looks.
+  return empty && waiting();
+}
+
+bool TmuxSession::waitidle(double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    // Idle, and tmux has shown all of it: the same pane on two reads.
+    if (idle()) {
+      std::string a = screenansi();
+      if (idle() && screenansi() == a) return true;
+    }
+    pause(0.02);
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
 }
 
 bool TmuxSession::signal(int sig) {

@@ -60,6 +60,12 @@ class TmuxSession {
   bool waitfor(const std::string& text, double seconds = 15);
   bool waitgone(const std::string& text, double seconds = 15);
 
+  // Until the program has read every key sent and waits for the next with
+  // no time limit (blocked in ppoll without a timeout, nothing unread on
+  // its terminal), and the pane shows what it drew; false on time-out. A
+  // program that is pausing or zooming is not idle yet.
+  bool waitidle(double seconds = 15);
+
   // The program's exit status, once it has ended; nullopt on time-out.
   std::optional<int> waitexit(double seconds = 20);
   // Program still running in the pane.
@@ -87,6 +93,7 @@ class TmuxSession {
   std::string tmux(const std::string& args) const;  // run tmux, its output
   std::string readfile(const std::string& name) const;
   int programpid() const;
+  bool idle() const;
 
   Options o_;
   std::string socket_, socketpath_, dir_;
