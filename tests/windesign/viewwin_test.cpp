@@ -7,6 +7,7 @@
 #include "shared/prompts.h"
 #include "windesign/windesign.h"
 #include "winlib/screen.h"
+#include "support/picture.h"
 #include "wdfixture.h"
 
 namespace {
@@ -62,35 +63,45 @@ TEST_F(ViewWin, ExampleWindowOnABlueScreen) {
   for (int c = 75; c <= 80; ++c) EXPECT_EQ(s.at(25, c), 0x17);
   EXPECT_EQ(rowtext(s, 25, 6, 69), statusline("Press any key to continue..."));
   EXPECT_EQ(spanattr(s, 25, 6, 69), 0x7E);
-  // Double frame, white on blue.
-  EXPECT_EQ(s.ch(5, 10), 201);
-  EXPECT_EQ(s.ch(5, 49), 187);
-  EXPECT_EQ(s.ch(14, 10), 200);
-  EXPECT_EQ(s.ch(14, 49), 188);
-  EXPECT_EQ(s.ch(9, 10), 186);
-  EXPECT_EQ(s.ch(5, 20), 205);
-  EXPECT_EQ(s.at(9, 49), 0x1F);
-  // Interior yellow on blue; the sample on window row 5, centred.
-  EXPECT_EQ(spanattr(s, 6, 11, 38), 0x1E);
-  EXPECT_EQ(rowtext(s, 10, 11, 38), std::string(13, ' ') + "This is text." + std::string(12, ' '))
-      << dump(s);
-  EXPECT_EQ(spanattr(s, 10, 11, 38), 0x1E);
-  // Titles 2 and 5: top and bottom centre in their own colours.
-  EXPECT_EQ(rowtext(s, 5, 28, 4), "Main");
-  EXPECT_EQ(spanattr(s, 5, 28, 4), 0x4F);
-  EXPECT_EQ(s.ch(5, 27), 205);
-  EXPECT_EQ(s.ch(5, 32), 205);
-  EXPECT_EQ(rowtext(s, 14, 29, 3), "Esc");
-  EXPECT_EQ(spanattr(s, 14, 29, 3), 0x1E);
-  // Right shadow: two columns from the second frame line, the line below
-  // from the third column; only the attribute changes.
-  for (int r = 6; r <= 14; ++r) {
-    EXPECT_EQ(rowtext(s, r, 50, 2), "  ");
-    EXPECT_EQ(spanattr(s, r, 50, 2), 0x08) << r;
-  }
-  EXPECT_EQ(spanattr(s, 15, 12, 40), 0x08);
-  EXPECT_EQ(s.at(5, 50), 0x17);
-  EXPECT_EQ(s.at(15, 11), 0x17);
+  // The window at rows 5..14, columns 10..49, with a ring of the screen:
+  // a double frame in white on blue, the interior yellow on blue with the
+  // sample centred on window row 5, title 2 top centre in its own colours,
+  // title 5 bottom centre; the right shadow two columns wide from the
+  // second frame line and the line below from the third column, where only
+  // the attribute changes.
+  EXPECT_PICTURE(picture(s, 4, 9, 13, 44),
+                 "                                            \n"
+                 " ╔═════════════════Main═════════════════╗   \n"
+                 " ║                                      ║   \n"
+                 " ║                                      ║   \n"
+                 " ║                                      ║   \n"
+                 " ║                                      ║   \n"
+                 " ║             This is text.            ║   \n"
+                 " ║                                      ║   \n"
+                 " ║                                      ║   \n"
+                 " ║                                      ║   \n"
+                 " ╚══════════════════Esc═════════════════╝   \n"
+                 "                                            \n"
+                 "                                            \n");
+  EXPECT_PICTURE(attrpicture(s, 4, 9, 13, 44),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "abbbbbbbbbbbbbbbbbbccccbbbbbbbbbbbbbbbbbbaaa\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abddddddddddddddddddddddddddddddddddddddbeea\n"
+                 "abbbbbbbbbbbbbbbbbbbdddbbbbbbbbbbbbbbbbbbeea\n"
+                 "aaaeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeea\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 17 grey on blue\n"
+                 "b 1F white on blue\n"
+                 "c 4F white on red\n"
+                 "d 1E yellow on blue\n"
+                 "e 08 darkgrey on black\n");
 }
 
 TEST_F(ViewWin, LeftShadowOfBlocksAndAThreeRowWindow) {
@@ -105,24 +116,27 @@ TEST_F(ViewWin, LeftShadowOfBlocksAndAThreeRowWindow) {
   wp().seti(WinParams::SHADOWTYPE, 3);
   wp().seti(WinParams::SCREENBACK, 2);
   Frame s = shown();
-  // Window rows 3..5, columns 3..22; shadow columns 1..2 rows 4..6 and row 6 columns 1..20.
+  // Window rows 3..5, columns 3..22; shadow columns 1..2 rows 4..6 and row
+  // 6 columns 1..20; the only interior row holds the sample.
   expectbackground(s, 0x27, 3, 1, 6, 22);
-  EXPECT_EQ(s.ch(3, 3), 218);
-  EXPECT_EQ(s.ch(5, 22), 217);
-  EXPECT_EQ(s.at(3, 3), 0x4E);
-  for (int r = 4; r <= 6; ++r) {
-    EXPECT_EQ(rowtext(s, r, 1, 2), "\xDB\xDB") << r << "\n" << dump(s);
-    EXPECT_EQ(spanattr(s, r, 1, 2), 0x07);
-  }
-  EXPECT_EQ(rowtext(s, 6, 1, 20), std::string(20, '\xDB'));
-  EXPECT_EQ(spanattr(s, 6, 1, 20), 0x07);
-  EXPECT_EQ(rowtext(s, 6, 21, 2), "  ");
-  EXPECT_EQ(s.at(6, 21), 0x27);
-  EXPECT_EQ(rowtext(s, 3, 1, 2), "  ");
-  EXPECT_EQ(s.at(3, 1), 0x27);
-  // The only interior row holds the sample.
-  EXPECT_EQ(rowtext(s, 4, 4, 18), "   This is text.  ");
-  EXPECT_EQ(spanattr(s, 4, 4, 18), 0x4F);
+  EXPECT_PICTURE(picture(s, 2, 1, 6, 24),
+                 "                        \n"
+                 "  ┌──────────────────┐  \n"
+                 "██│   This is text.  │  \n"
+                 "██└──────────────────┘  \n"
+                 "████████████████████    \n"
+                 "                        \n");
+  EXPECT_PICTURE(attrpicture(s, 2, 1, 6, 24),
+                 "aaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aabbbbbbbbbbbbbbbbbbbbaa\n"
+                 "ccbddddddddddddddddddbaa\n"
+                 "ccbbbbbbbbbbbbbbbbbbbbaa\n"
+                 "ccccccccccccccccccccaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 27 grey on green\n"
+                 "b 4E yellow on red\n"
+                 "c 07 grey on black\n"
+                 "d 4F white on red\n");
 }
 
 TEST_F(ViewWin, NarrowWindowsSampleRunsOverItsFrame) {
@@ -134,13 +148,27 @@ TEST_F(ViewWin, NarrowWindowsSampleRunsOverItsFrame) {
   wp().seti(WinParams::BORDERTYPE, 1);
   wp().seti(WinParams::SCREENBACK, 0);
   Frame s = shown();
-  // Window row 2, from column 30 + 2 - 6 = 26 to 38: over both edges and beside them.
-  EXPECT_EQ(rowtext(s, 7, 26, 13), "This is text.") << dump(s);
-  EXPECT_EQ(spanattr(s, 7, 26, 13), 0x70);
-  EXPECT_EQ(s.ch(7, 25), ' ');
-  EXPECT_EQ(s.at(7, 25), 0x07);
-  EXPECT_EQ(s.ch(6, 30), 179);  // the edge above and below stays
-  EXPECT_EQ(s.ch(8, 34), 179);
+  // Window row 2, from column 30 + 2 - 6 = 26 to 38: over both edges and
+  // beside them; the edge above and below stays.
+  EXPECT_PICTURE(picture(s, 4, 24, 7, 17),
+                 "                 \n"
+                 "      ┌───┐      \n"
+                 "      │   │      \n"
+                 "  This is text.  \n"
+                 "      │   │      \n"
+                 "      └───┘      \n"
+                 "                 \n");
+  EXPECT_PICTURE(attrpicture(s, 4, 24, 7, 17),
+                 "aaaaaaaaaaaaaaaaa\n"
+                 "aaaaaabbbbbaaaaaa\n"
+                 "aaaaaabcccbaaaaaa\n"
+                 "aacccccccccccccaa\n"
+                 "aaaaaabcccbaaaaaa\n"
+                 "aaaaaabbbbbaaaaaa\n"
+                 "aaaaaaaaaaaaaaaaa\n"
+                 "a 07 grey on black\n"
+                 "b 1F white on blue\n"
+                 "c 70 black on grey\n");
 }
 
 TEST_F(ViewWin, TenRowWindowSampleAndTitlesInAllSixPlaces) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fresh.h"
+#include "support/picture.h"
 #include "console/consolestate.h"
 #include "winlib/screen.h"
 #include "winlib/vmenu.h"
@@ -182,22 +183,27 @@ TEST_F(VMenuTest, ItemsDrawnCentredWithFirstLettersAndInactiveDim) {
   m.item[2] = "Sa";  // even and odd lengths centre alike
   m.liveitem = "1012";
   EXPECT_FALSE(run(""));
+  // Alpha under the bar; Sa inactive, all dim; Sort and Exit (any mark but
+  // 0 is live) with their first letters bright.
   Frame s = screen();
-  for (int i = 1; i <= 4; ++i) {
-    SCOPED_TRACE(i);
-    const std::string& t = m.item[i];
-    int c = startcol(t);
-    ASSERT_EQ(rowtext(s, line(i), c, int(t.size())), t) << dump(s);
-    if (i == 1) continue;  // under the bar
-    if (m.liveitem[i - 1] == '0') {
-      EXPECT_EQ(spanattr(s, line(i), c, int(t.size())), kDim);
-    } else {
-      EXPECT_EQ(s.at(line(i), c), kFirst);
-      EXPECT_EQ(spanattr(s, line(i), c + 1, int(t.size()) - 1), kText);
-    }
-    EXPECT_EQ(s.at(line(i), c - 1), kText);
-    EXPECT_EQ(s.at(line(i), c + int(t.size())), kText);
-  }
+  EXPECT_PICTURE(picture(s, kRow, kCol, 6, kCols),
+                 "┌────────────────────────────┐\n"
+                 "│            Alpha           │\n"
+                 "│             Sa             │\n"
+                 "│            Sort            │\n"
+                 "│            Exit            │\n"
+                 "│                            │\n");
+  EXPECT_PICTURE(attrpicture(s, kRow, kCol, 6, kCols),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "abbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "aaaaaaaaaaaaaaccaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaadaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaadaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 17 grey on blue\n"
+                 "b 70 black on grey\n"
+                 "c 18 darkgrey on blue\n"
+                 "d 1F white on blue\n");
   EXPECT_EQ(startcol("Sa"), 35);
   EXPECT_EQ(startcol("Alpha"), 34);
 }
@@ -222,44 +228,48 @@ TEST_F(VMenuTest, LetterMatchIgnoresCaseForAToZOnly) {
 // Each bar type, on item 2 ("Save", columns 34 to 37 of row 5), and how
 // hiding it puts the line back.
 TEST_F(VMenuTest, BarTypesShowAndHide) {
-  const int r = line(2), c = startcol("Save");
-  for (int16 type : {1, 2, 3, 0, 7}) {
-    SCOPED_TRACE(type);
+  struct Case {
+    int16 type;
+    const char* row;
+    const char* attrs;
+  } cases[] = {
+      {1, "│            Save            │\n",  // the whole line
+       "abbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+       "a 17 grey on blue\n"
+       "b 70 black on grey\n"},
+      {2, "│            Save            │\n",  // the item and a blank either side
+       "aaaaaaaaaaaabbbbbbaaaaaaaaaaaa\n"
+       "a 17 grey on blue\n"
+       "b 70 black on grey\n"},
+      {3, "│          ═►Save            │\n",  // an arrow; the item keeps its colours
+       "aaaaaaaaaaabbcaaaaaaaaaaaaaaaa\n"
+       "a 17 grey on blue\n"
+       "b 70 black on grey\n"
+       "c 1F white on blue\n"},
+      {0, "│            Save            │\n",  // no bar
+       "aaaaaaaaaaaaabaaaaaaaaaaaaaaaa\n"
+       "a 17 grey on blue\n"
+       "b 1F white on blue\n"},
+      {7, "│            Save            │\n",
+       "aaaaaaaaaaaaabaaaaaaaaaaaaaaaa\n"
+       "a 17 grey on blue\n"
+       "b 1F white on blue\n"},
+  };
+  const int r = line(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
     fresh();
-    m.bartype = type;
+    m.bartype = c.type;
     m.startpos = 2;
     ASSERT_FALSE(run(""));
-    Frame s = screen();
-    EXPECT_EQ(rowtext(s, r, c, 4), "Save");
-    switch (type) {
-      case 1:
-        EXPECT_EQ(spanattr(s, r, kCol + 1, kCols - 2), kHigh) << dump(s);
-        break;
-      case 2:
-        EXPECT_EQ(spanattr(s, r, c - 1, 6), kHigh) << dump(s);
-        EXPECT_EQ(spanattr(s, r, kCol + 1, c - 2 - kCol), kText);
-        EXPECT_EQ(spanattr(s, r, c + 5, kCol + kCols - 1 - (c + 5)), kText);
-        break;
-      case 3:
-        EXPECT_EQ(s.ch(r, c - 2), 205);
-        EXPECT_EQ(s.ch(r, c - 1), 16);
-        EXPECT_EQ(spanattr(s, r, c - 2, 2), kHigh);
-        EXPECT_EQ(s.at(r, c), kFirst);  // the item keeps its own colours
-        EXPECT_EQ(spanattr(s, r, c + 1, 3), kText);
-        EXPECT_EQ(spanattr(s, r, kCol + 1, c - 3 - kCol), kText);
-        break;
-      default:
-        EXPECT_EQ(s.at(r, c), kFirst) << dump(s);
-        EXPECT_EQ(spanattr(s, r, c + 1, 3), kText);
-        EXPECT_EQ(spanattr(s, r, kCol + 1, c - kCol - 1), kText);
-        break;
-    }
+    EXPECT_PICTURE(picture(screen(), r, kCol, 1, kCols), c.row);
+    EXPECT_PICTURE(attrpicture(screen(), r, kCol, 1, kCols), c.attrs);
     ASSERT_FALSE(run("Down"));
-    s = screen();
-    EXPECT_EQ(rowtext(s, r, kCol + 1, kCols - 2), std::string(12, ' ') + "Save" + std::string(12, ' ')) << dump(s);
-    EXPECT_EQ(s.at(r, c), kFirst);
-    EXPECT_EQ(spanattr(s, r, c + 1, kCol + kCols - 1 - (c + 1)), kText);
-    EXPECT_EQ(spanattr(s, r, kCol + 1, c - kCol - 1), kText);
+    EXPECT_PICTURE(picture(screen(), r, kCol, 1, kCols), "│            Save            │\n");
+    EXPECT_PICTURE(attrpicture(screen(), r, kCol, 1, kCols),
+                   "aaaaaaaaaaaaabaaaaaaaaaaaaaaaa\n"
+                   "a 17 grey on blue\n"
+                   "b 1F white on blue\n");
   }
 }
 
