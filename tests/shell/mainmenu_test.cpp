@@ -3,6 +3,7 @@
 
 #include "shared/sharedstate.h"
 #include "support/full/freshall.h"
+#include "support/picture.h"
 #include "console/consolestate.h"
 #include "winlib/screen.h"
 #include "winlib/winlibstate.h"
@@ -26,21 +27,36 @@ int itemrow(int i) { return 3 + i; }
 TEST(Pulldowns, WindowsOpensOnEditWithViewAndSaveInactive) {
   FreshAll f;
   Frame s = walk(f, "Down");
-  EXPECT_EQ(s.ch(3, 6), 209);  // hangs from the bar's frame
-  EXPECT_EQ(s.ch(3, 32), 209);
-  EXPECT_EQ(s.ch(8, 6), 212);
-  EXPECT_EQ(rowtext(s, itemrow(1), 8, 23), "View Current Window    ");
-  EXPECT_EQ(rowtext(s, itemrow(2), 8, 23), "Edit Window Parameters ");
-  EXPECT_EQ(rowtext(s, itemrow(4), 8, 23), "Clear Window Parameters");
-  EXPECT_EQ(spanattr(s, itemrow(1), 8, 23), kInactive);
-  EXPECT_EQ(spanattr(s, itemrow(3), 8, 23), kInactive);
-  EXPECT_EQ(spanattr(s, itemrow(2), 7, 25), kHl);  // bar type 1: the whole line
-  EXPECT_EQ(s.at(itemrow(4), 8), kFirst);
-  EXPECT_EQ(spanattr(s, itemrow(4), 9, 22), kText);
-  // Shadow type 1: two columns left, one line below.
-  EXPECT_EQ(spanattr(s, 4, 4, 2), attr(8, 0));
-  EXPECT_EQ(spanattr(s, 9, 4, 27), attr(8, 0));
-  EXPECT_EQ(s.at(3, 4), kText);
+  // The pull-down hangs from the bar's frame; View and Save are inactive,
+  // the bar (type 1) lies on the whole line of Edit, Clear has its first
+  // letter bright; shadow type 1: two columns left, one line below.
+  EXPECT_PICTURE(picture(s, 1, 1, 10, 34),
+                 "╒═════════════════════════════════\n"
+                 "│            Windows             V\n"
+                 "╞════╤═════════════════════════╤══\n"
+                 "│    │ View Current Window     │  \n"
+                 "│    │ Edit Window Parameters  │  \n"
+                 "│    │ Save Window Parameters  │  \n"
+                 "│    │ Clear Window Parameters │  \n"
+                 "│    ╘═════════════════════════╛  \n"
+                 "│                                 \n"
+                 "│                                 \n");
+  EXPECT_PICTURE(attrpicture(s, 1, 1, 10, 34),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaabbbbbbbaaaaaaaaaaaaac\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaddaaeeeeeeeeeeeeeeeeeeeeeeeaaaa\n"
+                 "aaaddabbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "aaaddaaeeeeeeeeeeeeeeeeeeeeeeeaaaa\n"
+                 "aaaddaacaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaddaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaadddddddddddddddddddddddddddaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 17 grey on blue\n"
+                 "b 70 black on grey\n"
+                 "c 1F white on blue\n"
+                 "d 08 darkgrey on black\n"
+                 "e 10 black on blue\n");
 }
 
 TEST(Pulldowns, EnterAlsoDropsAndDownMovesOverInactiveItems) {

@@ -213,7 +213,7 @@ TEST_F(HMenuTest, EmptyBarLeavesAtOnceLikeEsc) {
     EXPECT_EQ(m.curntpos, 0);
     EXPECT_FALSE(wl.hmenuon);
     EXPECT_EQ(wl.hmenustep, 0);
-    EXPECT_TRUE(screen() == before);
+    EXPECT_EQ(screen(), before);
   }
 }
 

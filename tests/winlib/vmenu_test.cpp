@@ -166,7 +166,7 @@ TEST_F(VMenuTest, NoLiveItemFromTheStartReturnsAtOnce) {
     EXPECT_EQ(m.curntpos, 0);
     EXPECT_EQ(m.startpos, 0);
     EXPECT_FALSE(wl.vmenuon);
-    EXPECT_TRUE(screen() == before) << dump(screen());
+    EXPECT_EQ(screen(), before);
   }
 }
 
