@@ -4,6 +4,7 @@
 #include "shared/prompts.h"
 #include "shared/sharedstate.h"
 #include "support/full/freshall.h"
+#include "support/picture.h"
 #include "console/consolestate.h"
 #include "winlib/screen.h"
 
@@ -50,14 +51,33 @@ TEST(Yesno, IgnoredKeysShowAndBeepNothing) {
 TEST(Warning, ShowsTheMessageAndTheQuestion) {
   FreshAll f;
   Frame s = waitingscreen([] { warning(7); });
-  EXPECT_EQ(rowtext(s, 10, 36, 9), " WARNING ");
-  EXPECT_EQ(spanattr(s, 10, 36, 9), attr(15, 4));
-  EXPECT_EQ(s.ch(10, 20), 201);
-  EXPECT_EQ(rowtext(s, 12, 27, 26), "Cols must be 3 or greater!");
-  EXPECT_EQ(rowtext(s, 13, 22, 36), "View and Save will not be available.");
-  EXPECT_EQ(rowtext(s, 14, 23, 34), "Recheck data at this time [Y / N]?");
-  EXPECT_EQ(spanattr(s, 12, 21, 38), attr(15, 4));
-  EXPECT_EQ(spanattr(s, 17, 18, 40), attr(8, 0));  // shadow below, from col - 2
+  // White on red in a double frame, the shadow two columns left and one
+  // line below.
+  EXPECT_PICTURE(picture(s, 9, 17, 10, 46),
+                 "                                              \n"
+                 "   ╔═══════════════ WARNING ══════════════╗   \n"
+                 "   ║                                      ║   \n"
+                 "   ║      Cols must be 3 or greater!      ║   \n"
+                 "   ║ View and Save will not be available. ║   \n"
+                 "   ║  Recheck data at this time [Y / N]?  ║   \n"
+                 "   ║                                      ║   \n"
+                 "   ╚══════════════════════════════════════╝   \n"
+                 "                                              \n"
+                 "                                              \n");
+  EXPECT_PICTURE(attrpicture(s, 9, 17, 10, 46),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa\n"
+                 "accccccccccccccccccccccccccccccccccccccccaaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 07 grey on black\n"
+                 "b 4F white on red\n"
+                 "c 08 darkgrey on black\n");
 }
 
 TEST(Warning, AnswerDecidesDoneflagAndTheScreenComesBack) {
@@ -97,13 +117,28 @@ TEST(Anykey, PromptThenMenuHintAndTheWholeExtendedKeyIsRead) {
 TEST(Edithelp, TextLayoutAndTheFormStatusLine) {
   FreshAll f;
   Frame s = waitingscreen([] { edithelp(); });
-  EXPECT_EQ(rowtext(s, 10, 32, 20), " EDIT Menu Commands ");
-  EXPECT_EQ(spanattr(s, 10, 32, 20), attr(15, 2));
-  EXPECT_EQ(rowtext(s, 11, 16, 47), "\x1b - Cursor Left." + std::string(14, ' ') + "\x1a - Cursor Right.");
-  EXPECT_EQ(rowtext(s, 12, 16, 52), "\x18 - Back Up One Field." + std::string(8, ' ') + "\x19 - Advance One Field.");
-  EXPECT_EQ(rowtext(s, 13, 12, 60), "  Bks - Erase Character Left    Del - Erase Character Under.");
-  EXPECT_EQ(rowtext(s, 14, 28, 29), "  Ins - Toggle Insert On/Off.");
-  EXPECT_EQ(spanattr(s, 11, 11, 62), attr(0, 2));
+  EXPECT_PICTURE(picture(s, 9, 9, 8, 66),
+                 "                                                                  \n"
+                 " ╔═════════════════════ EDIT Menu Commands ═════════════════════╗ \n"
+                 " ║     ← - Cursor Left.              → - Cursor Right.          ║ \n"
+                 " ║     ↑ - Back Up One Field.        ↓ - Advance One Field.     ║ \n"
+                 " ║   Bks - Erase Character Left    Del - Erase Character Under. ║ \n"
+                 " ║                   Ins - Toggle Insert On/Off.                ║ \n"
+                 " ╚══════════════════════════════════════════════════════════════╝ \n"
+                 "                                                                  \n");
+  EXPECT_PICTURE(attrpicture(s, 9, 9, 8, 66),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "abbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "dbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "dbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "dbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "dbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "dbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba\n"
+                 "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddaaa\n"
+                 "a 07 grey on black\n"
+                 "b 20 black on green\n"
+                 "c 2F white on green\n"
+                 "d 08 darkgrey on black\n");
   EXPECT_EQ(rowtext(s, 25, 27, 28), "Press any key to continue...");
   FreshAll g;
   g.keys("Del");
