@@ -5,6 +5,7 @@
 // and the screen after the last closewin is the one before the first.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,10 +39,14 @@ TmuxSession::Options run(const ScratchDir& dir, const std::string& name) {
 // before and after.
 const std::vector<std::string> kBadCalls = {
     "uses crt, sysutils, ZOK73;",
-    "var f: text; c: char; t0: QWord; r, i: integer;",
+    "var f, maps: text; c: char; t0: QWord; r, i: integer; l: string;",
     "procedure took(what: string);",
     "begin writeln(f, what, ' ', GetTickCount64 - t0); t0 := GetTickCount64 end;",
     "begin",
+    "  assign(f, '@DIR@/libs.txt'); rewrite(f);",  // which copy of the library is loaded
+    "  assign(maps, '/proc/self/maps'); reset(maps);",
+    "  while not eof(maps) do begin readln(maps, l); if pos('libzok', l) > 0 then writeln(f, l) end;",
+    "  close(maps); close(f);",
     "  assign(f, '@DIR@/times.txt'); rewrite(f);",
     "  ClrScr;",
     "  for r := 1 to 25 do writeat(r, 1, 'row ' + IntToStr(r) + ' of the screen the program drew first, ' +",
@@ -90,13 +95,17 @@ const std::vector<std::string> kBadCalls = {
     "  c := ReadKey;",
     "end."};
 
-TEST(BadCalls, EveryCallReturnsAtOnceAndTheScreenComesBack) {
-  NEED_PASCAL();
-  ScratchDir dir;
+// Run the program of kBadCalls with `o`; every check of the list.
+void badcalls(const ScratchDir& dir, TmuxSession::Options o, const std::string& mustload = "") {
   program(dir, "bad", kBadCalls);
-  TmuxSession t(run(dir, "bad"));
+  o.program = (dir.path / "bad").string();
+  TmuxSession t(o);
   ASSERT_TRUE(t.start());
-  ASSERT_TRUE(t.waitfor("ready")) << t.screen();
+  ASSERT_TRUE(t.waitfor("ready")) << t.screen() << t.stderrtext();
+  if (!mustload.empty()) {
+    std::string libs = journeys::readfile((dir.path / "libs.txt").string());
+    ASSERT_NE(libs.find(mustload), std::string::npos) << "the library in use is not " << mustload << ":\n" << libs;
+  }
   Grid before = pascalrun::settled(t);
   t.keys("Space");
   ASSERT_TRUE(t.waitfor("DONE!", 30)) << t.screen() << t.stderrtext();
@@ -121,6 +130,35 @@ TEST(BadCalls, EveryCallReturnsAtOnceAndTheScreenComesBack) {
     EXPECT_LT(ms, 1000) << line;
   }
   EXPECT_EQ(n, 11);
+}
+
+TEST(BadCalls, EveryCallReturnsAtOnceAndTheScreenComesBack) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  badcalls(dir, {});
+}
+
+// The same program on the library made of the sanitized objects (the
+// sanitizer build has it), the sanitizers' runtime preloaded: no report.
+TEST(BadCalls, TheSanitizedLibraryReportsNothing) {
+  NEED_PASCAL();
+  const std::string libdir = buildtree() + "/pascal/sanitized";
+  if (access((libdir + "/libzok.so.1").c_str(), R_OK) != 0) GTEST_SKIP() << "no sanitized library in this build";
+  std::string runtime = runshell("ldd " + shellquote(libdir + "/libzok.so.1") +
+                                 " | awk '/libasan|libubsan/ { printf \"%s:\", $3 }'");
+  ASSERT_NE(runtime.find("libasan"), std::string::npos) << runtime;
+  ScratchDir dir;
+  const std::string logs = dir.path.string();
+  TmuxSession::Options o;
+  o.env = {"LD_LIBRARY_PATH=" + libdir, "LD_PRELOAD=" + runtime,
+           "ASAN_OPTIONS=detect_leaks=0:log_path=" + logs + "/asan",
+           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=" + logs + "/ubsan"};
+  badcalls(dir, o, "pascal/sanitized/libzok");
+  for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("asan", 0) == 0 || name.rfind("ubsan", 0) == 0)
+      ADD_FAILURE() << name << ":\n" << journeys::readfile(e.path().string());
+  }
 }
 
 TEST(BadCalls, ReadLnKeepsAsManyCharactersAsAString) {
