@@ -3,6 +3,7 @@
 
 #include "shared/sharedstate.h"
 #include "support/full/freshall.h"
+#include "support/picture.h"
 #include "console/consolestate.h"
 #include "winlib/screen.h"
 
@@ -89,20 +90,48 @@ TEST(MainScreen, BarFrameAndStatusLine) {
   FreshAll f;
   runwhole();
   Frame s = screen();
-  EXPECT_EQ(s.ch(1, 1), 213);
-  EXPECT_EQ(s.ch(1, 80), 184);
-  EXPECT_EQ(s.ch(2, 1), 179);
-  EXPECT_EQ(s.ch(3, 1), 198);   // work-area frame joined to the bar
-  EXPECT_EQ(s.ch(3, 80), 181);
-  EXPECT_EQ(s.ch(3, 2), 205);
-  EXPECT_EQ(s.ch(24, 1), 212);
-  EXPECT_EQ(s.ch(24, 80), 190);
-  EXPECT_EQ(spanattr(s, 4, 2, 78), attr(7, 1));
-  EXPECT_EQ(rowtext(s, 25), std::string(13, ' ') + "Use arrow keys to change selection - Return to select" + std::string(14, ' '));
-  EXPECT_EQ(spanattr(s, 25, 1, 80), attr(0, 7));
-  EXPECT_EQ(rowtext(s, 2, 14, 7), "Windows");
-  EXPECT_EQ(rowtext(s, 2, 34, 14), "Vertical Menus");
-  EXPECT_EQ(rowtext(s, 2, 61, 4), "Quit");
+  // The bar's frame, the work area's frame joined to it, the status line.
+  EXPECT_PICTURE(picture(s),
+                 "╒══════════════════════════════════════════════════════════════════════════════╕\n"
+                 "│            Windows             Vertical Menus             Quit               │\n"
+                 "╞══════════════════════════════════════════════════════════════════════════════╡\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "╘══════════════════════════════════════════════════════════════════════════════╛\n"
+                 "             Use arrow keys to change selection - Return to select              \n");
+  // The bar on Windows, the other items' first letters bright; the status
+  // line black on grey.
+  EXPECT_PICTURE(attrpicture(s, 1, 1, 4, 80),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaabbbbbbbaaaaaaaaaaaaacaaaaaaaaaaaaaaaaaaaaaaaaaacaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 17 grey on blue\n"
+                 "b 70 black on grey\n"
+                 "c 1F white on blue\n");
+  EXPECT_PICTURE(attrpicture(s, 24, 1, 2, 80),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+                 "a 17 grey on blue\n"
+                 "b 70 black on grey\n");
 }
 
 TEST(Closing, EscOnTheBarShowsTheClosingWindowForThreeSecondsAndEnds) {
