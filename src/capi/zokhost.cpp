@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <termios.h>
 
 #include "base/exitstatus.h"
@@ -118,7 +119,13 @@ void start(void (*halt)(int32_t)) {
   host.prefix = kPrefix;
   host.original = early.ok ? &early.modes : nullptr;
   std::string error;
-  terminal = openterminal(error, host);
+  try {
+    terminal = openterminal(error, host);
+  } catch (const std::bad_alloc&) {  // the terminal was put back
+    const char* why = "not enough memory\n";
+    if (write(STDERR_FILENO, kPrefix, std::strlen(kPrefix)) < 0 || write(STDERR_FILENO, why, std::strlen(why)) < 0) {}
+    halthost(exitstatus::kCannotStart);
+  }
   if (!terminal) fail(error, exitstatus::kCannotStart);
   begin(*terminal);
 }

@@ -6,8 +6,13 @@
 Console con;
 
 void consoleinit(Backend& b, const std::vector<std::string>& args) {
-  con = Console{};
+  // From here on an allocation that fails anywhere ends the program through
+  // the runtime's report, with this backend putting the terminal back.
   con.backend = &b;
+  guardheap();
+  Console fresh;
+  fresh.backend = &b;
+  con = std::move(fresh);
   con.pc.reset(b.mono());
   con.LastMode = con.pc.videomode();
   long off = (con.pc.cursorrow * 80 + con.pc.cursorcol) * 2 + 1;

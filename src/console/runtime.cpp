@@ -1,10 +1,38 @@
 #include "console/runtime.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "console/consolestate.h"
 #include "console/localetext.h"
+
+namespace {
+
+// Memory set aside for the report itself, given back when the rest has run
+// out; and the report's line, its room taken while there is memory.
+constexpr std::size_t kReserve = 64 * 1024;
+void* reserve = nullptr;
+std::string reportline;
+bool exhausted = false;
+
+void heapexhausted() {
+  // The report itself found no memory: nothing is left to do it with.
+  if (exhausted) std::_Exit(203);
+  exhausted = true;
+  std::free(reserve);
+  reserve = nullptr;
+  RunError(203);
+}
+
+}  // namespace
+
+void guardheap() {
+  exhausted = false;
+  if (!reserve) reserve = std::malloc(kReserve);
+  reportline.reserve(1024);
+  std::set_new_handler(heapexhausted);
+}
 
 void* GetMem(std::size_t size) {
   if (size > kHeapSize - con.heapused) RunError(203);
@@ -58,7 +86,12 @@ const char* errortext(int code) {
 
 void RunError(int code, const std::string& filename) {
   con.backend->restore();
-  std::string line = "Runtime error " + std::to_string(code) + ": " + errortext(code);
+  // Built in room taken beforehand, so that the report of an exhausted
+  // heap needs no memory.
+  std::string& line = reportline;
+  char head[64];
+  std::snprintf(head, sizeof head, "Runtime error %d: %s", code, errortext(code));
+  line.assign(head);
   if (!filename.empty()) {
     // The name as the operating system was given it, in the user's
     // encoding; whatever it holds, no control code reaches the terminal.

@@ -4,6 +4,10 @@
 #include <string>
 
 void* GetMem(std::size_t size);  // heap overflow: runtime error 203
+// Any allocation of the program that fails (a C++ container, a string)
+// ends it as an exhausted heap does: runtime error 203, through the
+// report. Installed by consoleinit.
+void guardheap();
 void FreeMem(void* p, std::size_t size);
 
 int ParamCount();

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,19 @@ int fail(const std::string& why, int status) {
   return status;
 }
 
+// Before the terminal is taken, memory that runs out ends the program with
+// one line (from the first static object on).
+[[noreturn]] void nomemory() {
+  const char* why = "not enough memory\n";
+  if (write(STDERR_FILENO, kPrefix, std::strlen(kPrefix)) < 0 || write(STDERR_FILENO, why, std::strlen(why)) < 0) {}
+  _exit(exitstatus::kCannotStart);
+}
+
+struct EarlyHeapGuard {
+  EarlyHeapGuard() { std::set_new_handler(nomemory); }
+};
+__attribute__((init_priority(101))) EarlyHeapGuard earlyheapguard;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,13 +58,25 @@ int main(int argc, char** argv) {
   std::string error;
   HostOptions tool;
   tool.prefix = kPrefix;
-  std::unique_ptr<Backend> term = openterminal(error, tool);
+  // Starting the terminal puts back what it changed when memory runs out,
+  // so its allocations may throw; from consoleinit on, the runtime's report
+  // takes over.
+  std::set_new_handler(nullptr);
+  std::unique_ptr<Backend> term;
+  try {
+    term = openterminal(error, tool);
+  } catch (const std::bad_alloc&) {
+    nomemory();
+  }
   if (!term) return fail(error, exitstatus::kCannotStart);
   int code;
   try {
     consoleinit(*term, args);
     libinit();
     code = runprogram(open.asked ? &open.design : nullptr);
+  } catch (const std::bad_alloc&) {  // before the runtime's report was there
+    term->restore();
+    nomemory();
   } catch (const std::exception& e) {
     term->restore();
     return fail(e.what(), exitstatus::kToolFailed);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <cwchar>
+#include <new>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -18,6 +19,7 @@
 #include "base/cp437.h"
 #include "base/exitstatus.h"
 #include "terminal/smallnotice.h"
+#include "terminal/startguard.h"
 #include "terminal/termlocale.h"
 #include "terminal/termsignals.h"
 #include "terminal/trouble.h"
@@ -45,12 +47,44 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
   utf8_ = useutf8locale();
   installsignals(host.signals);  // before curses, so that it leaves these signals to us
   setemergencyrestore("", original_);
+  if (sigsetjmp(startjump, 1)) {
+    // Curses faulted while starting (short of memory, it may).
+    disarmstart();
+    if (active_ && write(STDOUT_FILENO, tsig.restorebytes, tsig.restorelen) < 0) {}
+    active_ = false;
+    removesignals();
+    tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+    error = startfailure();
+    return false;
+  }
+  armstart(original_, prefix_);
+  bool ok = false;
+  try {
+    ok = takeover(term, host, error);
+  } catch (...) {
+    // Short of memory: what was changed is put back (curses' own leaving
+    // only once the screen is ours: it may fault now, which lands above);
+    // the caller says so.
+    if (active_) {
+      restore();
+    } else {
+      removesignals();
+      tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+    }
+    disarmstart();
+    throw;
+  }
+  disarmstart();
+  return ok;
+}
+
+bool CursesBackend::takeover(const std::string& term, const HostOptions& host, std::string& error) {
+  out_.reserve(16384);  // room for leaving, whatever else runs out later
   if (!opencurses(term, error)) {
     removesignals();
     checked(tcsetattr(STDIN_FILENO, TCSANOW, &original_), "tcsetattr");
     return false;
   }
-  active_ = true;
   setmodes(host.interruptkey);
   learnterminal();
   setemergencyrestore(unpadded(terminfostring("sgr0") + terminfostring("cnorm") + terminfostring("rmcup") + caps_.se),
@@ -59,6 +93,8 @@ bool CursesBackend::start(std::string& error, const HostOptions& host) {
   if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup, t);
   // Curses sends its set-up (the alternate screen, modes) with its first
   // update; it draws nothing after that: frames go through the writer.
+  // Only from here does leaving need curses' own (and the writer).
+  active_ = true;
   doupdate();
   measure();
   full_ = true;
@@ -80,9 +116,13 @@ bool CursesBackend::probe(std::string& term, std::string& error) {
 }
 
 bool CursesBackend::opencurses(const std::string& term, std::string& error) {
+  errno = 0;
   SCREEN* s = newterm(nullptr, stdout, stdin);
+  // Short of memory, reading the terminal's entry fails like a type not
+  // known: once more, and what fails twice is taken as it says.
+  if (!s && errno != ENOMEM) s = newterm(nullptr, stdout, stdin);
   if (!s) {
-    error = "cannot drive a terminal of type \"" + term + "\"";
+    error = errno == ENOMEM ? startfailure() : "cannot drive a terminal of type \"" + term + "\"";
     return false;
   }
   set_term(s);

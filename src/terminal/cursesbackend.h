@@ -22,7 +22,8 @@
 class CursesBackend : public Backend {
  public:
   // Take over the terminal on standard input and output. On failure
-  // returns null with the reason in `error`, the terminal untouched.
+  // returns null with the reason in `error`, the terminal untouched; short
+  // of memory it may throw std::bad_alloc instead, the terminal put back.
   static std::unique_ptr<CursesBackend> open(std::string& error, const HostOptions& host = {});
   ~CursesBackend() override;
   CursesBackend(const CursesBackend&) = delete;
@@ -42,6 +43,7 @@ class CursesBackend : public Backend {
  private:
   CursesBackend() = default;
   bool start(std::string& error, const HostOptions& host);
+  bool takeover(const std::string& term, const HostOptions& host, std::string& error);  // curses' part
   // The steps of start(). Nothing changed yet: TERM and the modes found.
   bool probe(std::string& term, std::string& error);
   // Curses on the terminal, which must be able to place the cursor; on

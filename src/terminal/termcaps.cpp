@@ -4,6 +4,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include <new>
+
 namespace {
 
 std::string cap(const char* name) { return unpadded(terminfostring(name)); }
@@ -58,5 +60,12 @@ TermCaps TermCaps::fromterminfo() {
 std::string TermCaps::expand(const std::string& cap, int a, int b) {
   if (cap.empty()) return "";
   const char* s = tiparm(cap.c_str(), a, b);
-  return s ? unpadded(s) : "";
+  if (!s) {
+    // A capability of the terminal's own entry that does not expand: its
+    // buffer could not grow, and terminfo would write into the one it
+    // failed to get at its next call. An allocation that failed.
+    if (std::new_handler h = std::get_new_handler()) h();
+    throw std::bad_alloc();
+  }
+  return unpadded(s);
 }

@@ -29,9 +29,6 @@ bool writeall(int fd, const std::string& s) {
 }
 
 void stderrline(const std::string& line) {
-  std::string l;
-  for (unsigned char c : line) l += (c < 32 || c == 127) ? '?' : char(c);
-  l += '\n';
   // The terminal is given back and its signals with it, but a report to a
   // file at its size limit, or to a pipe nobody reads, must fail rather
   // than end the process before the status says why.
@@ -40,7 +37,26 @@ void stderrline(const std::string& line) {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, &xfsz);
   sigaction(SIGPIPE, &ignore, &pipe);
-  writeall(STDERR_FILENO, l);
+  // In pieces from a buffer of its own: the report of an exhausted heap
+  // comes this way too.
+  char piece[256];
+  std::size_t at = 0;
+  bool failed = false;
+  auto put = [&] {
+    for (std::size_t done = 0; done < at && !failed;) {
+      ssize_t n = write(STDERR_FILENO, piece + done, at - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) failed = true;
+      else done += std::size_t(n);
+    }
+    at = 0;
+  };
+  for (unsigned char c : line) {
+    piece[at++] = (c < 32 || c == 127) ? '?' : char(c);
+    if (at == sizeof piece) put();
+  }
+  piece[at++] = '\n';
+  put();
   sigaction(SIGPIPE, &pipe, nullptr);
   sigaction(SIGXFSZ, &xfsz, nullptr);
 }
