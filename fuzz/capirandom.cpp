@@ -9,6 +9,7 @@
 //
 //   quorvane-capifuzz [--seed N] [--seconds S] [--runs R]
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -198,20 +199,28 @@ struct Run {
   }
 };
 
+double cpuseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 void onerun(long runno) {
   Run run;
   zokhost::attach(run.hb);
   int n = int(pick(1, 80));
   for (int i = 0; i < n; ++i) {
     ++run.calls;
-    auto start = std::chrono::steady_clock::now();
+    // The time the call itself computed, not the wall clock: a busy machine
+    // (tests run side by side) must not make a quick call look like a hang.
+    double start = cpuseconds();
     try {
       run.onecall();
     } catch (const ScriptDone&) {
       // a menu that wanted more keys than were typed: the call ends there
     }
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (s > 1.0) run.fail("a call took " + std::to_string(s) + " s");
+    double s = cpuseconds() - start;
+    if (s > 1.0) run.fail("a call took " + std::to_string(s) + " s of processor time");
     if (!run.scribbled && zok_wintop != wl.wintop) run.fail("the exported wintop is not the library's count");
   }
   // Close everything; the stack must empty and give its memory back.
