@@ -3,12 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <pthread.h>
 #include <termios.h>
+#include <thread>
 
 #include "base/exitstatus.h"
 #include "console/consolestate.h"
@@ -74,6 +80,72 @@ CrtFence fence;
 
 std::unique_ptr<Backend> terminal;
 bool started = false;
+
+// The frames of a program that computes between calls: a thread presents
+// what the calls changed a frame's time after the first change, unless a
+// wait has presented it first. Never freed: at exit the thread may still
+// be waiting for a call that ended the program.
+constexpr auto kFrame = std::chrono::milliseconds(20);
+struct Presenter {
+  std::recursive_mutex m;  // a call that ends the program (Halt) takes it again in zok_done
+  std::condition_variable_any wake;
+  bool pending = false, quitting = false;
+  int depth = 0;  // calls under way on the program's thread
+  std::chrono::steady_clock::time_point due;
+  std::thread thread;
+};
+Presenter* presenter = nullptr;
+
+void presenting(Presenter* p) {
+  std::unique_lock<std::recursive_mutex> lock(p->m);
+  while (!p->quitting) {
+    try {
+      if (p->pending && std::chrono::steady_clock::now() < p->due) {
+        p->wake.wait_until(lock, p->due);
+      } else if (p->pending) {
+        p->pending = false;
+        present();  // only what changed, nothing when the wait did it
+      } else {
+        // Idle: the same frame again, which sends nothing unless the
+        // terminal was resized or the program continued after a stop.
+        p->wake.wait_for(lock, std::chrono::milliseconds(100));
+        if (!p->pending && !p->quitting && con.backend && con.anyshown) con.backend->present(con.shown);
+      }
+    } catch (...) {
+      // a frame lost; the next one draws what changed
+    }
+  }
+}
+
+void startpresenter() {
+  presenter = new Presenter;
+  // Born with every signal blocked: handlers run on the program's thread.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &before);
+  try {
+    presenter->thread = std::thread(presenting, presenter);
+  } catch (...) {
+    delete presenter;
+    presenter = nullptr;
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void stoppresenter() {
+  if (!presenter) return;
+  Presenter* p = presenter;
+  {
+    std::lock_guard<std::recursive_mutex> lock(p->m);
+    p->quitting = true;
+    presenter = nullptr;
+  }
+  p->wake.notify_all();
+  // From inside a call (Halt), the lock stays held until the end: the
+  // thread is left waiting for it.
+  if (p->depth == 0) p->thread.join();
+  else p->thread.detach();
+}
 void (*hosthalt)(int32_t) = nullptr;
 
 // Every end of a host goes through its halt, so that its exit procedures
@@ -128,12 +200,26 @@ void start(void (*halt)(int32_t)) {
   }
   if (!terminal) fail(error, exitstatus::kCannotStart);
   begin(*terminal);
+  startpresenter();
 }
 
 void attach(Backend& b) { begin(b); }
 
 void stop() {
+  stoppresenter();
   if (started && con.backend) con.backend->restore();
+}
+
+Inside::Inside() {
+  if (!presenter) return;
+  presenter->m.lock();
+  ++presenter->depth;
+}
+
+Inside::~Inside() {
+  if (!presenter) return;
+  --presenter->depth;
+  presenter->m.unlock();
 }
 
 void pull() {
@@ -165,11 +251,20 @@ void push() {
   zok_lastmode = con.LastMode;
 }
 
-void presentnow() {
+void presentsoon() {
   // Screen memory is on view the moment it is written, as on the PC: a
-  // host may draw and then compute for a long time without a wait. Only
-  // what changed goes out, and nothing when nothing did.
-  if (con.backend) present();
+  // host may draw and then compute for a long time without a wait.
+  if (!presenter) {  // a test's backend: at once
+    if (con.backend) present();
+    return;
+  }
+  // A change still pending from before a call that waited was presented by
+  // that wait: the frame's time starts again from this change.
+  auto now = std::chrono::steady_clock::now();
+  if (presenter->pending && now < presenter->due) return;
+  presenter->pending = true;
+  presenter->due = now + kFrame;
+  presenter->wake.notify_all();
 }
 
 void failed(const char* what) { fail(what, exitstatus::kLibraryFailed); }

@@ -20,8 +20,18 @@ void stop();
 // The exported variables into the library, and back out.
 void pull();
 void push();
-// Show what the call changed on the screen.
-void presentnow();
+// What the call changed goes out at the next wait (every wait presents)
+// or, when the program computes on without one, a frame's time after the
+// first change: the calls between two waits make one frame.
+void presentsoon();
+// Held for the length of each call: the frames between calls go out on
+// another thread, which must not look at the screen while a call runs.
+struct Inside {
+  Inside();
+  ~Inside();
+  Inside(const Inside&) = delete;
+  Inside& operator=(const Inside&) = delete;
+};
 // An exception reached the interface: report it and end the program.
 [[noreturn]] void failed(const char* what);
 
@@ -37,11 +47,12 @@ template <typename F>
 auto zokcall(F f) -> decltype(f()) {
   try {
     zokhost::start(nullptr);
+    zokhost::Inside inside;
     zokhost::pull();
     struct Out {
       ~Out() {
         zokhost::push();
-        zokhost::presentnow();
+        zokhost::presentsoon();
       }
     } out;
     return f();

@@ -233,12 +233,9 @@ void CursesBackend::draw() {
 void CursesBackend::send() {
   // The whole frame in one write; if the terminal took only part of it,
   // what it shows is unknown and the next frame draws everything.
-  if (!out_.empty()) {
-    HeldSignals held;  // a restore from a handler waits for the frame's end
-    if (!writeall(STDOUT_FILENO, out_)) {
-      writer_->forget();
-      full_ = true;
-    }
+  if (!out_.empty() && !writeframe(STDOUT_FILENO, out_)) {
+    writer_->forget();
+    full_ = true;
   }
   out_.clear();
 }
@@ -320,9 +317,7 @@ void CursesBackend::sound(int) {
 }
 
 void CursesBackend::bell() {
-  if (!active_) return;
-  HeldSignals held;
-  writeall(STDOUT_FILENO, bell_);
+  if (active_) writeframe(STDOUT_FILENO, bell_);
 }
 
 void CursesBackend::leave(bool forgood) {

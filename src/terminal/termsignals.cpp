@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <cstdint>
 #include <fcntl.h>
 #include <pthread.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/exitstatus.h"
+#include "terminal/writeall.h"
 #include "terminal/sanitized.h"
 #include "terminal/trouble.h"
 #ifdef QUORVANE_SANITIZED
@@ -46,11 +48,22 @@ void wakeup() {
   errno = saved;
 }
 
+// Another thread may be writing a frame (a host's presenter): its end is
+// waited for, briefly, so that the restore does not land inside it.
+void waitforframe() {
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  for (int i = 0; i < 200 && tsig.writing.load(); ++i) {
+    struct timespec ms = {0, 1000000};
+    nanosleep(&ms, nullptr);
+  }
+}
+
 void emergencyrestore() {
   // Once only: a second rmcup would put the cursor back where the program
   // started, over what was written since (a sanitizer's report).
   if (tsig.emergencydone) return;
   tsig.emergencydone = 1;
+  waitforframe();
   if (tsig.restorelen && write(STDOUT_FILENO, tsig.restorebytes, tsig.restorelen) < 0) {
     // nothing more can be done for a terminal that is gone
   }
@@ -67,6 +80,8 @@ void putback(const char* bytes, std::size_t n) {
 // handler gives the terminal back, stops, and takes the terminal again
 // once continued; the next frame draws everything.
 void suspendnow() {
+  tsig.away.store(1);
+  waitforframe();
   putback(tsig.restorebytes, tsig.restorelen);
   if (tsig.haveoriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &tsig.original);
   struct sigaction dfl {}, mine {};
@@ -83,6 +98,7 @@ void suspendnow() {
   if (tsig.haveours) tcsetattr(STDIN_FILENO, TCSADRAIN, &tsig.ours);
   putback(tsig.resumebytes, tsig.resumelen);
   tsig.resumed = 1;
+  tsig.away.store(0);
 }
 
 void onnote(int sig) {
@@ -335,6 +351,15 @@ void stopself() {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
   raise(SIGTSTP);  // stops here until the shell continues us
   catchsignal(SIGTSTP, onnote, SA_RESTART);
+}
+
+bool writeframe(int fd, const std::string& bytes) {
+  HeldSignals held;  // a handler in this thread waits for the frame's end
+  tsig.writing.store(1);
+  bool ok = false;
+  if (!tsig.emergencydone && !tsig.away.load()) ok = writeall(fd, bytes);
+  tsig.writing.store(0);
+  return ok;
 }
 
 HeldSignals::HeldSignals() {

@@ -4,6 +4,7 @@
 // the handler itself puts the terminal back with what is safe in a signal
 // handler (write, tcsetattr) before the process ends.
 #pragma once
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <string>
@@ -20,6 +21,11 @@ struct TermSignals {
   volatile std::sig_atomic_t resumed = 0;    // SIGCONT
   volatile std::sig_atomic_t terminate = 0;  // a signal that ends the program: its number
   volatile std::sig_atomic_t emergencydone = 0;  // the handlers' restore has been done
+  // A frame is going out (from any thread), and the terminal was given back
+  // by a handler: a handler's restore waits for the one, and no frame goes
+  // out during the other.
+  std::atomic<int> writing {0};
+  std::atomic<int> away {0};
   int wake[2] = {-1, -1};                    // pipe: handlers write, the wait polls
 
   // What the emergency restore writes and sets; filled before any handler
@@ -65,6 +71,10 @@ void drainwake();
 // Handle Ctrl+Z now: default action, stop; returns after SIGCONT with our
 // handler back in place.
 void stopself();
+
+// Write a frame's bytes unless a handler has given the terminal back;
+// true when all went out.
+bool writeframe(int fd, const std::string& bytes);
 
 // While it lives, the signals whose handlers write to the terminal wait,
 // so that a restore cannot land in the middle of an escape sequence. The

@@ -4,6 +4,7 @@
 // it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -250,6 +251,54 @@ TEST(HostProgram, CtrlZGivesTheShellItsModesAndForegroundRedraws) {
   expectsane(t);
 }
 
+// What the calls between two waits change goes out as one frame; a
+// program computing after its calls still sees them at once, and a Ctrl+Z
+// in the middle of that gives the shell its modes and fg the screen back.
+TEST(HostProgram, CallsBetweenWaitsMakeOneFrameAndComputingShowsItsScreen) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "frames",
+          {"uses crt, ZOK73, baseunix;", "var c: char; t: tms; start: int64;",
+           "procedure compute(ticks: longint);",
+           "begin fptimes(t); start := t.tms_utime + t.tms_stime;",
+           "  repeat fptimes(t) until t.tms_utime + t.tms_stime - start >= ticks end;",
+           "begin", "  ClrScr;", "  openwin(5, 20, 8, 30, attr(15, 1), attr(14, 1), 2, attr(8, 0), 2, 0);",
+           "  titlewin(2, attr(15, 4), 'Frames');", "  writewin(1, 1, 'one');", "  writewin(2, 1, 'two');",
+           "  writewin(3, 1, 'three');", "  fillbox(20, 1, 2, 10, '#', attr(14, 2));", "  writeat(1, 1, 'top', 7);",
+           "  CursorOff;", "  c := ReadKey;", "  writeat(2, 1, 'computing', 7);",
+           "  compute(300);", "  writeat(3, 1, 'done', 7);", "  c := ReadKey;", "end."});
+  // compute(300): 3 s of processor time, in the 100 ticks a second of times().
+  TmuxSession::Options o = run(dir, "frames");
+  o.env = {"LD_PRELOAD=" + buildtree() + "/tests/libwritelog.so", "WRITELOG=writes.log"};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("three")) << t.screen();
+  pascalrun::settled(t);
+  std::string log = journeys::readfile(t.dir() + "/writes.log");
+  // The terminal's set-up, then the whole first screen in one write.
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  t.keys("x");
+  ASSERT_TRUE(t.waitfor("computing", 1.5)) << t.screen();
+  std::string computing = t.screen();
+  EXPECT_EQ(computing.find("done"), std::string::npos) << "shown only after the computing";
+  t.keys("C-z");
+  std::string stopped = t.waitstopped();
+  ASSERT_FALSE(stopped.empty()) << t.screen();
+  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
+  EXPECT_EQ(modes(stopped), modes(t.sttybefore()));
+  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  t.resume();
+  ASSERT_TRUE(t.waitfor("Frames", 1.5)) << t.screen();
+  pascalrun::settled(t, 1);
+  if (t.screen().find("done") == std::string::npos) {
+    EXPECT_EQ(t.screen(), computing);  // redrawn while still computing
+  }
+  ASSERT_TRUE(t.waitfor("done")) << t.screen();
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
 // Free Pascal's crt would ask the terminal where the cursor is and wait up
 // to a second for the answer, taking a typed key as it. On a terminal that
 // never answers, the program still draws at once and a key typed at its
@@ -322,8 +371,9 @@ TEST(HostProgram, EveryDispositionComesBackWhenTheLibraryGivesTheTerminalBack) {
            "  take(after);",
            "  assign(f, 'dispo.txt'); rewrite(f); bad := 0;",
            "  for s := 1 to 64 do",
-           "    if (ptruint(before[s].sa_handler) <> ptruint(after[s].sa_handler)) or",
-           "       ((before[s].sa_flags xor after[s].sa_flags) and $7bffffff <> 0) then begin",
+           "    if (s <> 32) and (s <> 33) and (",  // the C library's own, for its threads
+           "       (ptruint(before[s].sa_handler) <> ptruint(after[s].sa_handler)) or",
+           "       ((before[s].sa_flags xor after[s].sa_flags) and $7bffffff <> 0)) then begin",
            "      writeln(f, 'signal ', s, ' changed'); inc(bad) end;",
            "  writeln(f, 'changed ', bad);",
            "  close(f);",
