@@ -323,7 +323,9 @@ TEST(HostProgram, StartsAtOnceOnATerminalThatNeverAnswers) {
   }
   ASSERT_EQ(write(fd, "x", 1), 1);  // typed the moment it starts
   std::string out;
-  double drawn = -1, acted = -1;
+  // From the program's first escape sequence (crt's query, or the
+  // library's set-up) to its screen: the start's own cost, not the load's.
+  double first = -1, drawn = -1, acted = -1;
   while (acted < 0 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5)) {
     struct pollfd p = {fd, POLLIN, 0};
     if (poll(&p, 1, 50) <= 0) continue;
@@ -332,6 +334,7 @@ TEST(HostProgram, StartsAtOnceOnATerminalThatNeverAnswers) {
     if (n <= 0) break;
     out.append(buf, std::size_t(n));
     double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (first < 0 && out.find('\x1b') != std::string::npos) first = at;
     if (drawn < 0 && out.find("drawn") != std::string::npos) drawn = at;
     if (out.find("key x") != std::string::npos) acted = at;
   }
@@ -341,8 +344,8 @@ TEST(HostProgram, StartsAtOnceOnATerminalThatNeverAnswers) {
   if (waitpid(pid, &status, WNOHANG) == 0) kill(pid, SIGKILL), waitpid(pid, &status, 0);
   close(fd);
   EXPECT_EQ(out.find("\x1b[6n"), std::string::npos) << "the terminal was asked where the cursor is";
-  EXPECT_GE(drawn, 0) << out;
-  EXPECT_LT(drawn, 0.8) << "a second's wait for an answer";
+  ASSERT_GE(drawn, 0) << out;
+  EXPECT_LT(drawn - first, 0.5) << "a wait for an answer: started " << first << " s, drawn " << drawn << " s";
   EXPECT_GE(acted, 0) << "the first key was taken for an answer: " << out;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
