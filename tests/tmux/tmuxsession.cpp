@@ -224,15 +224,19 @@ int TmuxSession::programpid() const {
   return pid;
 }
 
-bool TmuxSession::idle() const {
+bool TmuxSession::idle(bool* known) const {
   // A round trip to tmux first: keys it was sent are on the terminal then.
   std::string tty = query("#{pane_tty}");
   int pid = programpid();
   if (pid <= 0 || tty.empty()) return false;
   // "nr fds nfds tsp ..." while blocked in a system call: ppoll with no
-  // timespec waits for ever.
-  auto waiting = [pid] {
-    std::ifstream sc("/proc/" + std::to_string(pid) + "/syscall");
+  // timespec waits for ever. Where the system does not let us read it
+  // (ptrace restrictions), only the terminal and the pane can tell.
+  std::string path = "/proc/" + std::to_string(pid) + "/syscall";
+  *known = access(path.c_str(), R_OK) == 0;
+  auto waiting = [&] {
+    if (!*known) return true;
+    std::ifstream sc(path);
     long nr = -1;
     std::string fds, nfds, tsp;
     return sc >> nr >> fds >> nfds >> tsp && nr == SYS_ppoll && tsp == "0x0";
@@ -250,12 +254,22 @@ bool TmuxSession::idle() const {
 
 bool TmuxSession::waitidle(double seconds) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::string last;
+  int same = 0;
   do {
-    // Idle, and tmux has shown all of it: the same pane on two reads.
-    if (idle()) {
-      std::string a = screenansi();
-      if (idle() && screenansi() == a) return true;
+    // Idle, and tmux has shown all of it: the same pane on two reads (on
+    // four, a tenth of a second apart, where the wait itself is unseen).
+    bool known = true;
+    if (idle(&known)) {
+      std::string now = screenansi();
+      same = now == last ? same + 1 : 0;
+      last = now;
+      if (same >= (known ? 1 : 3)) return true;
+      pause(known ? 0 : 0.1);
+      continue;
     }
+    same = 0;
+    last.clear();
     pause(0.02);
   } while (std::chrono::steady_clock::now() < end);
   return false;

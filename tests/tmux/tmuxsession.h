@@ -93,7 +93,7 @@ class TmuxSession {
   std::string tmux(const std::string& args) const;  // run tmux, its output
   std::string readfile(const std::string& name) const;
   int programpid() const;
-  bool idle() const;
+  bool idle(bool* known) const;  // known: whether the system call could be read
 
   Options o_;
   std::string socket_, socketpath_, dir_;
