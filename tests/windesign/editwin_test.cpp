@@ -9,6 +9,7 @@
 #include "shared/prompts.h"
 #include "windesign/windesign.h"
 #include "windesign/winform.h"
+#include "support/picture.h"
 #include "wdfixture.h"
 
 namespace {
@@ -37,35 +38,42 @@ TEST_F(EditWin, FormShowsLabelsFieldsAndStatusLine) {
   wp().settitle(2, "Main");
   EXPECT_FALSE(runs(editwin));  // waits in the first field
   Frame s = screen();
-  // Work-area frame joined under the bar, light grey on blue.
-  EXPECT_EQ(s.ch(3, 1), 198) << dump(s);
-  EXPECT_EQ(s.ch(3, 80), 181);
-  EXPECT_EQ(s.ch(24, 1), 212);
-  EXPECT_EQ(rowtext(s, 6, 6, 25), " Screen background color:");
-  EXPECT_EQ(spanattr(s, 6, 6, 25), 0x17);
-  const char* left[] = {"Starting Row:", "Starting Column:", "How many rows ?", "How many columns ?",
-                        "Text foreground color:", "Text background color:",
-                        "Border foreground color:", "Border background color:", "Border type:",
-                        "Shadow foreground color:", "Shadow background color:", "Shadow type:",
-                        "Zoom window ?"};
-  for (int i = 0; i < 13; ++i) {
-    std::string l = left[i];
-    EXPECT_EQ(rowtext(s, 7 + i, 30 - int(l.size()), int(l.size())), l) << dump(s);
-    EXPECT_EQ(rowtext(s, 7 + i, 6, 24 - int(l.size())), std::string(24 - l.size(), ' '));
-  }
-  for (int k = 1; k <= 6; ++k) {
-    EXPECT_EQ(rowtext(s, 4 + 2 * k, 43, 2), std::to_string(k) + ".");
-    EXPECT_EQ(rowtext(s, 5 + 2 * k, 46, 5), "Fore:");
-    EXPECT_EQ(rowtext(s, 5 + 2 * k, 57, 5), "Back:");
-  }
-  // Values in white on blue, numbers right-aligned in three cells.
-  EXPECT_EQ(rowtext(s, 7, 31, 3), "  5");
-  EXPECT_EQ(rowtext(s, 10, 31, 3), " 40");
-  EXPECT_EQ(spanattr(s, 7, 31, 3), 0x1F);
-  EXPECT_EQ(rowtext(s, 8, 46, 30), "Main" + std::string(26, ' '));
-  EXPECT_EQ(spanattr(s, 8, 46, 4), 0x1F);
-  // The field under edit, screenback, in black on light grey with the cursor on it.
-  EXPECT_EQ(spanattr(s, 6, 31, 3), 0x70);
+  // The work-area frame joined under the bar, light grey on blue; labels
+  // right-aligned before column 31, values in white on blue with numbers
+  // right-aligned in three cells; the title fields beside them.
+  EXPECT_PICTURE(picture(s, 3, 1, 23, 80),
+                 "╞══════════════════════════════════════════════════════════════════════════════╡\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│     Screen background color:            1.                                   │\n"
+                 "│               Starting Row:   5            Fore:   0  Back:   0              │\n"
+                 "│            Starting Column:  10         2. Main                              │\n"
+                 "│             How many rows ?  10            Fore:   0  Back:   0              │\n"
+                 "│          How many columns ?  40         3.                                   │\n"
+                 "│      Text foreground color:   0            Fore:   0  Back:   0              │\n"
+                 "│      Text background color:   0         4.                                   │\n"
+                 "│    Border foreground color:   0            Fore:   0  Back:   0              │\n"
+                 "│    Border background color:   0         5.                                   │\n"
+                 "│                Border type:   0            Fore:   0  Back:   0              │\n"
+                 "│    Shadow foreground color:   0         6.                                   │\n"
+                 "│    Shadow background color:   0            Fore:   0  Back:   0              │\n"
+                 "│                Shadow type:   0                                              │\n"
+                 "│               Zoom window ?   0                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "│                                                                              │\n"
+                 "╘══════════════════════════════════════════════════════════════════════════════╛\n"
+                 "                            F1 - Help    Esc - Exit                             \n");
+  // The field under edit, screenback, in black on light grey with the
+  // cursor on it; the title keeps the blue of the form past its text.
+  EXPECT_PICTURE(attrpicture(s, 6, 1, 3, 80),
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccaaaaaaaaaaaaaaaaaacccaaaaaaaacccaaaaaaaaaaaaaaa\n"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccaaaaaaaaaaaaccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+                 "a 17 grey on blue\n"
+                 "b 70 black on grey\n"
+                 "c 1F white on blue\n");
   EXPECT_TRUE(s.cursorvisible);
   EXPECT_EQ(s.cursorrow, 5);
   EXPECT_EQ(s.cursorcol, 30);
