@@ -309,69 +309,72 @@ std::size_t KeyDecoder::one(bool final) {
   bool wait = false;
   if (std::size_t n = learned(final, wait)) return n;
   if (wait) return 0;
-  std::string_view s = buf_;
-  byte b = byte(s[0]);
+  byte b = byte(buf_[0]);
+  if (b == 0x1b) return escape(final);
+  if (b >= 0x80) return utf8(final);
+  out_.push_back(b < 32 || b == 127 ? controlkey(b) : Key{b, 0});
+  return 1;
+}
 
-  if (b == 0x1b) {
-    if (s.size() == 1) {
-      if (!final) return 0;
-      out_.push_back(Key{keychar::kEsc, 0});
-      return 1;
-    }
-    byte c = byte(s[1]);
-    if (c == '[' || c == 'O') {
-      Seq q = sequence(s);
-      if (q.len == 0) {
-        if (!final) return 0;
-        if (s.size() == 2) {  // Alt+[ or Alt+O after all
-          out_.push_back(*altkey(c == '[' ? '[' : 'o'));
-          return 2;
-        }
-        return s.size();  // an unfinished sequence: dropped
-      }
-      if (q.key) out_.push_back(*q.key);
-      return q.len;
-    }
-    if (c == 0x1b && s.size() == 2 && !final) return 0;
-    if (c == 0x1b && s.size() > 2 && (s[2] == '[' || s[2] == 'O')) {
-      // Esc in front of a sequence: rxvt's Alt with a cursor or function key.
-      Seq q = sequence(s.substr(1));
-      if (q.len == 0) {
-        if (!final) return 0;
-      } else {
-        if (q.key) out_.push_back(altified(*q.key));
-        return q.len + 1;
-      }
-    }
-    if (auto k = altkey(c)) {
-      out_.push_back(*k);
-      return 2;
-    }
+std::size_t KeyDecoder::escape(bool final) {
+  std::string_view s = buf_;
+  if (s.size() == 1) {
+    if (!final) return 0;
     out_.push_back(Key{keychar::kEsc, 0});
     return 1;
   }
-
-  if (b >= 0x80) {
-    // UTF-8; a byte that does not fit is taken as a Latin-1 character.
-    auto single = [&] {
-      if (auto c = cp437fromunicode(b)) out_.push_back(Key{*c, 0});
-      return std::size_t(1);
-    };
-    std::size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (len == 0) return single();
-    for (std::size_t k = 1; k < len && k < s.size(); ++k)
-      if ((byte(s[k]) & 0xC0) != 0x80) return single();
-    if (s.size() < len) return final ? single() : 0;
-    char32_t u = b & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) u = u << 6 | (byte(s[k]) & 0x3F);
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (u < kLeast[len] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return single();
-    if (auto c = cp437fromunicode(u)) out_.push_back(Key{*c, 0});
-    return len;
+  byte c = byte(s[1]);
+  if (c == '[' || c == 'O') {
+    Seq q = sequence(s);
+    if (q.len == 0) {
+      if (!final) return 0;
+      if (s.size() == 2) {  // Alt+[ or Alt+O after all
+        out_.push_back(*altkey(c == '[' ? '[' : 'o'));
+        return 2;
+      }
+      return s.size();  // an unfinished sequence: dropped
+    }
+    if (q.key) out_.push_back(*q.key);
+    return q.len;
   }
-
-  out_.push_back(b < 32 || b == 127 ? controlkey(b) : Key{b, 0});
+  if (c == 0x1b && s.size() == 2 && !final) return 0;
+  if (c == 0x1b && s.size() > 2 && (s[2] == '[' || s[2] == 'O')) {
+    // Esc in front of a sequence: rxvt's Alt with a cursor or function key.
+    Seq q = sequence(s.substr(1));
+    if (q.len == 0) {
+      if (!final) return 0;
+    } else {
+      if (q.key) out_.push_back(altified(*q.key));
+      return q.len + 1;
+    }
+  }
+  if (auto k = altkey(c)) {
+    out_.push_back(*k);
+    return 2;
+  }
+  out_.push_back(Key{keychar::kEsc, 0});
   return 1;
+}
+
+std::size_t KeyDecoder::utf8(bool final) {
+  // UTF-8; a byte that does not fit is taken as a Latin-1 character.
+  std::string_view s = buf_;
+  byte b = byte(s[0]);
+  auto single = [&] {
+    if (auto c = cp437fromunicode(b)) out_.push_back(Key{*c, 0});
+    return std::size_t(1);
+  };
+  std::size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+  if (len == 0) return single();
+  for (std::size_t k = 1; k < len && k < s.size(); ++k)
+    if ((byte(s[k]) & 0xC0) != 0x80) return single();
+  if (s.size() < len) return final ? single() : 0;
+  char32_t u = b & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) u = u << 6 | (byte(s[k]) & 0x3F);
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (u < kLeast[len] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return single();
+  if (auto c = cp437fromunicode(u)) out_.push_back(Key{*c, 0});
+  return len;
 }
 
 const std::vector<TerminfoKey>& terminfokeys() {

@@ -36,6 +36,8 @@ class KeyDecoder {
   void decode(bool final);
   // Decode one key at the front; 0 when more bytes are needed.
   std::size_t one(bool final);
+  std::size_t escape(bool final);  // one() when the front is Esc
+  std::size_t utf8(bool final);    // one() when the front byte is 0x80 or above
   std::size_t learned(bool final, bool& wait);
 
   std::string buf_;
