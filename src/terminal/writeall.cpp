@@ -7,10 +7,10 @@
 #include <poll.h>
 #include <unistd.h>
 
-bool writeall(int fd, const std::string& s) {
+bool writeall(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
-  while (done < s.size()) {
-    ssize_t n = write(fd, s.data() + done, s.size() - done);
+  while (done < size) {
+    ssize_t n = write(fd, data + done, size - done);
     if (n > 0) {
       done += std::size_t(n);
       continue;
@@ -43,12 +43,7 @@ void stderrline(const std::string& line) {
   std::size_t at = 0;
   bool failed = false;
   auto put = [&] {
-    for (std::size_t done = 0; done < at && !failed;) {
-      ssize_t n = write(STDERR_FILENO, piece + done, at - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) failed = true;
-      else done += std::size_t(n);
-    }
+    if (!failed && !writeall(STDERR_FILENO, piece, at)) failed = true;
     at = 0;
   };
   for (unsigned char c : line) {
