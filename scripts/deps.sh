@@ -4,11 +4,14 @@
 # says exactly which to install. Usage: deps.sh build|test
 set -euo pipefail
 
-need=(cmake ninja-build g++ libncurses-dev pkg-config)
+# The build: the program, the library, and the Pascal unit (Free Pascal);
+# the Debian packages (file and dpkg-dev for CPack's dpkg-shlibdeps); man
+# for the manual page.
+need=(cmake ninja-build g++ libncurses-dev pkg-config fp-compiler file dpkg-dev man-db)
 if [[ "${1:-build}" == test ]]; then
-  need+=(libgtest-dev libgmock-dev googletest fp-compiler tmux locales)
-  # the manual page check, the Debian package test, the screenshot check
-  need+=(man-db dpkg-dev libxml2-utils)
+  need+=(libgtest-dev libgmock-dev googletest tmux locales)
+  # the screenshot check, lintian on the Debian packages
+  need+=(libxml2-utils lintian)
 fi
 
 missing=()

@@ -279,7 +279,12 @@ void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
     std::vector<Key> got = keys_.take();
     // While the notice hides the screen, keys are dropped: acting on them
     // unseen (or later, all at once) would do what the user never saw.
-    if (toosmall_) got.clear();
+    // Esc, the way out the notice names, ends the program there and then.
+    if (toosmall_) {
+      for (const Key& k : got)
+        if (k == Key{27, 0}) exitprocess(0);
+      got.clear();
+    }
     if (!got.empty()) {
       out.insert(out.end(), got.begin(), got.end());
       return;

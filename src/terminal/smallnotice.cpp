@@ -39,7 +39,7 @@ std::vector<std::string> smallnotice(int cols, int rows, const std::string& subj
   std::snprintf(size, sizeof size, "This one is %d x %d.", cols, rows);
   // Its own lines where they fit, filled to the width where they do not.
   const std::string parts[] = {subject + " needs a terminal of at least", "80 columns x 25 lines.", size,
-                               "Please make it larger."};
+                               "Please make it larger.", "Press Esc to quit."};
   std::vector<std::string> lines;
   int width = cols > 0 ? cols : 1;
   for (const std::string& p : parts) wrap(p, width, lines);

@@ -12,5 +12,10 @@ inline std::string buildtree() {
   return slash == std::string::npos ? "." : s.substr(0, slash);
 }
 
-// The options that compile a program against the unit: fpc @zokcfg() prog.pas
-inline std::string zokcfg() { return buildtree() + "/pascal/zok.cfg"; }
+// The options that compile a program against the unit: fpc @zokcfg() prog.pas;
+// $QUORVANE_ZOKCFG names others (the package test's, for the unit and the
+// library unpacked from the Debian packages).
+inline std::string zokcfg() {
+  const char* c = std::getenv("QUORVANE_ZOKCFG");
+  return c && *c ? std::string(c) : buildtree() + "/pascal/zok.cfg";
+}

@@ -355,11 +355,12 @@ TEST(FrameWriter, NoticeAndClearedScreenOnTheLinuxConsole) {
 TEST(SmallNotice, ItsOwnLinesWhenWideAndWrappedToTwentyColumns) {
   EXPECT_EQ(smallnotice(70, 24, "Quorvane"),
             (std::vector<std::string>{"Quorvane needs a terminal of at least", "80 columns x 25 lines.",
-                                      "This one is 70 x 24.", "Please make it larger."}));
+                                      "This one is 70 x 24.", "Please make it larger.", "Press Esc to quit."}));
   EXPECT_EQ(smallnotice(70, 24, "This program")[0], "This program needs a terminal of at least");
   std::vector<std::string> narrow = smallnotice(20, 10, "Quorvane");
   EXPECT_EQ(narrow, (std::vector<std::string>{"Quorvane needs a", "terminal of at least", "80 columns x 25",
-                                              "lines.", "This one is 20 x 10.", "Please make it", "larger."}));
+                                              "lines.", "This one is 20 x 10.", "Please make it", "larger.",
+                                              "Press Esc to quit."}));
   for (int cols = 1; cols < 40; ++cols)
     for (const std::string& l : smallnotice(cols, 10, "This program")) EXPECT_LE(int(l.size()), cols) << cols;
 }

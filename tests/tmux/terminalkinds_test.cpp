@@ -4,6 +4,11 @@
 // left cleared when the shell prompt comes back.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
 #include "tmux/journeys.h"
 
 namespace {
@@ -51,6 +56,34 @@ TEST(TmuxTerminals, KeysTypedWhileTheNoticeShowsAreDropped) {
   expectsane(t);
 }
 
+// 80 x 24, the size most terminals open with: the notice names Esc, every
+// other key (Ctrl+C too) is still dropped, and Esc ends the program at
+// once, with status 0, the terminal as it was and no file written.
+TEST(TmuxTerminals, EscLeavesAtTheNoticeAndNothingElseDoes) {
+  NEED_TMUX();
+  TmuxSession::Options o;
+  o.height = 24;
+  TmuxSession t(o);
+  ASSERT_TRUE(t.start());
+  ASSERT_TRUE(t.waitfor("Press Esc to quit.")) << t.screen();
+  EXPECT_NE(t.screen().find("This one is 80 x 24."), std::string::npos) << t.screen();
+  t.keys("Space Enter q C-c F1 Down");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(t.running()) << t.screen();
+  EXPECT_NE(t.screen().find("Press Esc to quit."), std::string::npos) << t.screen();
+  t.keys("Escape");
+  EXPECT_EQ(t.waitexit(5), 0) << t.screen() << t.stderrtext();
+  EXPECT_EQ(t.stderrtext(), "");
+  expectsane(t);
+  // Only the session's own files are in the folder the program ran in.
+  std::string others;
+  for (const auto& e : std::filesystem::directory_iterator(t.dir())) {
+    std::string f = e.path().filename().string();
+    if (f != "run.sh" && f != "stderr" && f != "status" && f.rfind("stty.", 0) != 0) others += f + " ";
+  }
+  EXPECT_EQ(others, "") << "nothing written";
+}
+
 TEST(TmuxTerminals, TheNoticeWrapsToTwentyColumns) {
   NEED_TMUX();
   TmuxSession::Options o;
@@ -61,7 +94,7 @@ TEST(TmuxTerminals, TheNoticeWrapsToTwentyColumns) {
   ASSERT_TRUE(t.waitfor("This one is 20 x 10.")) << t.screen();
   std::string s = t.screen();
   for (const char* line : {"Quorvane needs a", "terminal of at least", "80 columns x 25", "lines.",
-                           "Please make it", "larger."})
+                           "Please make it", "larger.", "Press Esc to quit."})
     EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
   t.resize(80, 25);
   ASSERT_TRUE(t.waitfor("monitor in video mode")) << t.screen();
