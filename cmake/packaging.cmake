@@ -22,7 +22,8 @@ install(CODE "
   set(libdir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}\")
   set(includedir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_INCLUDEDIR}\")
   set(PROJECT_VERSION ${PROJECT_VERSION})
-  configure_file(\"${PROJECT_SOURCE_DIR}/cmake/zok.pc.in\" \"\$ENV{DESTDIR}\${libdir}/pkgconfig/zok.pc\" @ONLY)
+  configure_file(\"${PROJECT_SOURCE_DIR}/cmake/zok.pc.in\" \"\$ENV{DESTDIR}\${libdir}/pkgconfig/zok.pc\" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   message(STATUS \"Installing: \$ENV{DESTDIR}\${libdir}/pkgconfig/zok.pc\")" COMPONENT dev)
 
 # Manual pages and changelogs are installed compressed, as Debian keeps
@@ -113,6 +114,8 @@ This package holds the shared library.")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${deb}/triggers)
+# Control files get the modes Debian wants (0644), whatever the checkout's.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 quorvane_deb(dev ${pkg_dev} libdevel same
   "text-window library of pop-up windows and menus - development files"
