@@ -18,6 +18,7 @@
 
 #include "base/cp437.h"
 #include "base/exitstatus.h"
+#include "base/keycodes.h"
 #include "terminal/smallnotice.h"
 #include "terminal/startguard.h"
 #include "terminal/termlocale.h"
@@ -282,7 +283,7 @@ void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
     // Esc, the way out the notice names, ends the program there and then.
     if (toosmall_) {
       for (const Key& k : got)
-        if (k == Key{27, 0}) exitprocess(0);
+        if (k == Key{keychar::kEsc, 0}) exitprocess(exitstatus::kOk);
       got.clear();
     }
     if (!got.empty()) {
