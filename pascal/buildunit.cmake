@@ -9,6 +9,7 @@
 # tree was configured). STAMP, when set, is written once a compiler is
 # found, which makes the next build configure again with the unit's
 # install rules.
+cmake_minimum_required(VERSION 3.21)  # policies as the project has them (find_program wants an executable)
 if(NOT FPC)
   find_program(FPC fpc)
   if(NOT FPC)

@@ -23,10 +23,10 @@ command -v debootstrap >/dev/null || { echo "fresh-debian: apt-get install deboo
 command -v tmux >/dev/null || { echo "fresh-debian: apt-get install tmux" >&2; exit 1; }
 mkdir -p "$work/log"
 log=$work/log
-sock=quorvane-fresh-$$
+panes=0 sock=quorvane-fresh-$$-0
 mounted=()
 cleanup() {
-  tmux -L "$sock" kill-server 2>/dev/null || true
+  for ((i = 0; i <= panes; i++)); do tmux -L "quorvane-fresh-$$-$i" kill-server 2>/dev/null || true; done
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -R "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true; done
 }
 trap cleanup EXIT
@@ -54,8 +54,9 @@ inroot() {  # root command...: a login-like environment, as a user's shell has
 # The screen of a program run in the chroot in tmux, 80 x 25.
 T() { tmux -L "$sock" "$@"; }
 screen() { T capture-pane -p -t q; }
-startpane() {  # root folder command: runs it there; the pane stays after it ends
+startpane() {  # root folder command: runs it there, on a server of its own; the pane stays after it ends
   T kill-server 2>/dev/null || true
+  panes=$((panes + 1)) sock=quorvane-fresh-$$-$panes
   T new-session -d -x 80 -y 25 -s q \
     "chroot $1 /usr/bin/env -i HOME=/root TERM=xterm-256color PATH=/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c 'cd $2 && $3; echo EXIT=\$?'; sleep 100000"
 }
