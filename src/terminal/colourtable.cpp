@@ -82,12 +82,7 @@ void ColourTable::add(std::string& params, std::string& seqs, const std::string&
   }
 }
 
-bool ColourTable::change(const Look& from, const Look& to, std::string& out) const {
-  if (from == to) return false;
-  unsigned off = from.flags & ~to.flags;
-  bool tofault = (to.fg < 0 && from.fg >= 0) || (to.bg < 0 && from.bg >= 0);
-  bool reset = (off && !offok_) || (tofault && !offok_);
-  Look base = reset ? Look{} : from;
+std::string ColourTable::steps(const Look& base, const Look& to, bool reset) const {
   std::string params, seqs;
   if (reset) {
     if (merge_) params = "0";
@@ -100,10 +95,23 @@ bool ColourTable::change(const Look& from, const Look& to, std::string& out) con
   }
   if (to.fg != base.fg) add(params, seqs, to.fg < 0 ? std::string("39") : fg_[std::size_t(to.fg)]);
   if (to.bg != base.bg) add(params, seqs, to.bg < 0 ? std::string("49") : bg_[std::size_t(to.bg)]);
-  if (merge_) {
-    if (!params.empty()) out += "\x1b[" + params + "m";
-  } else {
-    out += seqs;
+  if (!merge_) return seqs;
+  // A reset alone is the shortest SGR there is: no parameter at all.
+  return "\x1b[" + (params == "0" ? std::string() : params) + "m";
+}
+
+bool ColourTable::change(const Look& from, const Look& to, std::string& out) const {
+  if (from == to) return false;
+  unsigned off = from.flags & ~to.flags;
+  bool tofault = (to.fg < 0 && from.fg >= 0) || (to.bg < 0 && from.bg >= 0);
+  bool reset = (off && !offok_) || (tofault && !offok_);
+  std::string seq = steps(reset ? Look{} : from, to, reset);
+  if (merge_ && !reset) {
+    // Turning things off one by one can be longer than starting again
+    // from the reset (bold off is 22, the reset no parameter at all).
+    std::string again = steps(Look{}, to, true);
+    if (again.size() < seq.size()) seq = again;
   }
+  out += seq;
   return reset && !merge_;
 }

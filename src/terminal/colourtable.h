@@ -30,6 +30,8 @@ class ColourTable {
 
  private:
   void add(std::string& params, std::string& seqs, const std::string& code) const;
+  // The sequences from pen `base` (after a reset, if `reset`) to `to`.
+  std::string steps(const Look& base, const Look& to, bool reset) const;
 
   std::array<Look, 256> looks_{};
   std::array<bool, 256> invisible_{};

@@ -253,6 +253,21 @@ void FrameWriter::frame(const Frame& f, std::string& out) {
   showcursor(f, out);
 }
 
+namespace {
+
+// `seq` holds a DEC private mode set (CSI ? ... h) of mode 25, the cursor shown.
+bool setsmode25(const std::string& seq) {
+  for (std::size_t at = seq.find("\x1b[?"); at != std::string::npos; at = seq.find("\x1b[?", at + 1)) {
+    std::size_t end = seq.find_first_not_of("0123456789;", at + 3);
+    if (end == std::string::npos || seq[end] != 'h') continue;
+    std::string params = ";" + seq.substr(at + 3, end - at - 3) + ";";
+    if (params.find(";25;") != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void FrameWriter::showcursor(const Frame& f, std::string& out) {
   bool visible = f.cursorvisible && f.cursorrow >= 0 && f.cursorrow < kRows && f.cursorcol >= 0 && f.cursorcol < kCols;
   int style = cursorstyle(f.cursorstart);
@@ -260,8 +275,17 @@ void FrameWriter::showcursor(const Frame& f, std::string& out) {
   // the insert shape.
   int want = !visible ? 0 : (caps_.ss.empty() && style == 2 && !caps_.cvvis.empty() ? 2 : 1);
   if (visible) moveto(offrow_ + f.cursorrow, offcol_ + f.cursorcol, &f, out);
+  // A terminal that cannot hide the cursor has it parked where it shows
+  // least: its bottom-right cell.
+  else if (caps_.civis.empty()) moveto(rows_ - 1, cols_ - 1, &f, out);
   if (want != shown_) {
-    out += want == 0 ? caps_.civis : want == 2 ? caps_.cvvis : caps_.cnorm;
+    // cnorm shows the cursor; cvvis only changes its look on some
+    // terminals (screen's), so it comes in addition unless it shows the
+    // cursor itself.
+    bool cvvisshows = setsmode25(caps_.cvvis);
+    if (want == 0) out += caps_.civis;
+    else if (want == 1 || !cvvisshows) out += caps_.cnorm;
+    if (want == 2) out += caps_.cvvis;
     shown_ = want;
     stylesent_ = -1;  // the visibility sequence may have reset the shape
   }

@@ -316,6 +316,52 @@ TEST(FrameWriter, CursorShownInItsShapeThenHidden) {
   EXPECT_EQ(l.next(f), "\x1b[?25h\x1b[?0c");
 }
 
+// GNU screen's entries (also the TERM of many tmux set-ups) have no shape
+// capability, and their cvvis only changes the look: the cursor is shown
+// with cnorm whenever the screen says so, cvvis added for the insert shape.
+TEST(FrameWriter, CursorShownOnScreensEntriesAfterAHiddenFrame) {
+  for (const char* term : {"screen", "screen-256color"}) {
+    SCOPED_TRACE(term);
+    TermCaps caps = capsfor(term);
+    NEED_TERMINFO(caps);
+    Frame f = base();
+    f.cursorvisible = true, f.cursorrow = 5, f.cursorcol = 30, f.cursorstart = 6;
+    Frame ins = f;
+    ins.cursorstart = 0;
+    Frame hidden = f;
+    hidden.cursorvisible = false;
+    Drawn d(caps, Depth::Colours8);
+    EXPECT_EQ(d.next(f), "\x1b[6;31H\x1b[34h\x1b[?25h");
+    EXPECT_EQ(d.next(hidden), "\x1b[?25l");
+    EXPECT_EQ(d.next(ins), "\x1b[34h\x1b[?25h\x1b[34l") << "shown, then very visible";
+    EXPECT_EQ(d.next(hidden), "\x1b[?25l");
+    EXPECT_EQ(d.next(f), "\x1b[34h\x1b[?25h");
+  }
+}
+
+// A VT100 cannot hide the cursor: a hidden one is parked in the
+// bottom-right cell. Its pen goes back with the shortest reset, ESC[m.
+TEST(FrameWriter, OnAVt100TheHiddenCursorIsParkedAndTheResetIsShortest) {
+  TermCaps caps = capsfor("vt100");
+  NEED_TERMINFO(caps);
+  ASSERT_TRUE(caps.civis.empty());
+  Frame f = base();
+  put(f, 3, 10, "a", 0x0F);  // bright: bold
+  put(f, 3, 11, "b", 0x07);  // plain
+  f.cursorvisible = false;
+  std::string out = whole(caps, Depth::Mono, f);
+  VtScreen t = shown(out);
+  EXPECT_EQ(t.row(), 24);
+  EXPECT_EQ(t.col(), 79);
+  EXPECT_NE(out.find("\x1b[1ma\x1b[mb"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b[0m"), std::string::npos) << out;
+  // A shown cursor goes where the frame puts it.
+  f.cursorvisible = true, f.cursorrow = 2, f.cursorcol = 7;
+  t = shown(whole(caps, Depth::Mono, f));
+  EXPECT_EQ(t.row(), 2);
+  EXPECT_EQ(t.col(), 7);
+}
+
 TEST(FrameWriter, MonochromeLooksAndSwitchingThemOff) {
   NEED_TERMINFO(xterm());
   FrameWriter w(xterm(), Depth::Mono, allutf8());
@@ -330,7 +376,8 @@ TEST(FrameWriter, MonochromeLooksAndSwitchingThemOff) {
   put(f, 0, 4, "e", 0x07);   // plain
   out.clear();
   w.frame(f, out);
-  EXPECT_EQ(out, "\x1b[7mab\x1b[4;27mc\x1b[1;24md\x1b[22me") << "the cursor is at home already";
+  // Starting again from the reset is shorter than switching off one by one.
+  EXPECT_EQ(out, "\x1b[7mab\x1b[0;4mc\x1b[0;1md\x1b[me") << "the cursor is at home already";
 }
 
 TEST(FrameWriter, ForgottenScreenIsDrawnWhole) {

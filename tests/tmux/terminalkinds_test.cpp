@@ -101,6 +101,40 @@ TEST(TmuxTerminals, TheNoticeWrapsToTwentyColumns) {
   EXPECT_EQ(t.screen().find("Please make it"), std::string::npos) << t.screen();
 }
 
+// Under screen's entries (no shape capability) the cursor comes back in
+// the insert shape after a frame that hid it (the too-small notice).
+TEST(TmuxTerminals, TheCursorIsShownAgainUnderScreensEntries) {
+  NEED_TMUX();
+  for (const char* term : {"screen", "screen-256color", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    TmuxSession::Options o;
+    o.term = term;
+    TmuxSession t(o);
+    ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
+    ASSERT_TRUE(openwindowform(t)) << t.screen();
+    t.keys("IC");  // insert mode: the insert shape
+    ASSERT_TRUE(waitcursor(t, 31, 6)) << cursorat(t);
+    t.resize(80, 24);
+    ASSERT_TRUE(t.waitfor("needs a terminal of at least")) << t.screen();
+    EXPECT_EQ(t.query("#{cursor_flag}"), "0");
+    t.resize(80, 25);
+    ASSERT_TRUE(t.waitfor("Screen background color:")) << t.screen();
+    ASSERT_TRUE(waitcursor(t, 31, 6)) << cursorat(t);
+    EXPECT_EQ(t.query("#{cursor_flag}"), "1");
+  }
+}
+
+// A VT100 cannot hide the cursor: while the PC's is hidden it waits in the
+// bottom-right cell, not on the last thing written.
+TEST(TmuxTerminals, OnAVt100TheHiddenCursorWaitsBottomRight) {
+  NEED_TMUX();
+  TmuxSession::Options o;
+  o.term = "vt100";
+  TmuxSession t(o);
+  ASSERT_TRUE(startmain(t)) << t.screen() << t.stderrtext();
+  ASSERT_TRUE(waitcursor(t, 80, 25)) << cursorat(t);
+}
+
 TEST(TmuxTerminals, WithoutAnAlternateScreenTheScreenIsLeftClear) {
   NEED_TMUX();
   for (const char* term : {"linux", "vt100"}) {
