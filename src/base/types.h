@@ -11,5 +11,9 @@ using byte = std::uint8_t;
 struct Key {
   byte ch = 0;
   byte scan = 0;
+  // Part of a paste the terminal marked as one; its end comes as a key of
+  // its own with `pasteend`, which is no key to the program.
+  bool pasted = false;
+  bool pasteend = false;
   bool operator==(const Key&) const = default;
 };

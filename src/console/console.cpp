@@ -91,11 +91,25 @@ void payschedule() {
   if (left < kSliceUs) return;  // stays on the schedule for the next wait
   std::vector<Key> got;
   con.backend->wait(left, got);
-  for (const Key& k : got) con.pc.keys.push_back(k);
+  takekeys(got);
   if (!got.empty()) con.idleuntil_us = con.backend->nowus();
 }
 
 }  // namespace
+
+void takekeys(const std::vector<Key>& got) {
+  for (const Key& k : got) {
+    if (k.pasteend) {
+      con.inpaste = con.droppaste = false;
+      continue;
+    }
+    if (k.pasted) {
+      con.inpaste = true;
+      if (con.droppaste) continue;
+    }
+    con.pc.keys.push_back(k);
+  }
+}
 
 void catchup() {
   if (con.backend && con.pollsahead_us > 0) payschedule();
@@ -132,5 +146,5 @@ void spend(std::int64_t us) {
   if (left <= 0) return;
   std::vector<Key> got;
   con.backend->wait(left, got);
-  for (const Key& k : got) con.pc.keys.push_back(k);
+  takekeys(got);
 }

@@ -22,6 +22,8 @@ struct Console {
   int ioresult = 0;
   std::vector<std::string> args;  // args[0] is the program name
   std::size_t heapused = 0;
+  bool inpaste = false;    // a paste has begun and its end not yet come
+  bool droppaste = false;  // ... and what still comes of it is dropped
 
   std::int64_t idleuntil_us = 0;  // when the busy work charged so far should end
   std::int64_t pollsahead_us = 0;  // poll time charged since the keyboard was last looked at
@@ -34,6 +36,11 @@ struct Console {
 
 extern Console con;
 
+
+// Keys the backend delivered into the keyboard buffer. The marks of a
+// paste are kept track of here, and the rest of a paste being dropped is
+// let go as it comes.
+void takekeys(const std::vector<Key>& got);
 
 // Hand the current screen to the backend if it differs from the last one.
 void present();

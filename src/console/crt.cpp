@@ -74,7 +74,7 @@ void outch(byte c) {
 void pumpkeys() {
   std::vector<Key> got;
   con.backend->wait(0, got);
-  for (const Key& k : got) con.pc.keys.push_back(k);
+  takekeys(got);
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ char ReadKey() {
     present();
     std::vector<Key> got;
     con.backend->wait(-1, got);
-    for (const Key& k : got) con.pc.keys.push_back(k);
+    takekeys(got);
   }
   Key k = con.pc.keys.front();
   con.pc.keys.pop_front();
@@ -193,6 +193,16 @@ char ReadKey() {
 }
 
 char dosreadchar() { return ReadKey(); }
+
+bool droppaste() {
+  bool dropped = false;
+  while (!con.pc.keys.empty() && con.pc.keys.front().pasted) {
+    con.pc.keys.pop_front();
+    dropped = true;
+  }
+  if (con.inpaste) con.droppaste = dropped = true;  // more of it is on its way
+  return dropped;
+}
 
 void Delay(int ms) {
   if (ms <= 0) return;
@@ -204,7 +214,7 @@ void Delay(int ms) {
   while (left > 0) {
     std::vector<Key> got;
     con.backend->wait(left, got);
-    for (const Key& k : got) con.pc.keys.push_back(k);
+    takekeys(got);
     if (got.empty()) break;  // the whole remaining time went by
     left = end - con.backend->nowus();
   }

@@ -32,6 +32,9 @@ void NormVideo();
 
 bool KeyPressed();
 char ReadKey();
+// The rest of a paste now being read (one the terminal marked) is thrown
+// away, what has come and what is still coming; true when there was any.
+bool droppaste();
 // DOS function 08h: one character without echo, extended keys as ReadKey.
 char dosreadchar();
 // ReadLn's line: typed with echo, Backspace mends it, Enter ends it (the

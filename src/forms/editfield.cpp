@@ -220,7 +220,14 @@ void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, in
     settextattr(editattr);
     ln.show();
     code = editkeys(ln);
-    if (takevalue(ln, value, type, decimals)) break;
+    // A paste goes no further than the field it was typed into: what did
+    // not fit is dropped at once, with one beep (the one a fault in the
+    // text gives, when there is one).
+    bool dropped = droppaste();
+    if (takevalue(ln, value, type, decimals)) {
+      if (dropped) beep();
+      break;
+    }
     beep();  // the text stays for mending, the cursor on the fault
   }
   GotoXY(ln.x0, ln.y0);

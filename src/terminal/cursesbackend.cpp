@@ -26,6 +26,16 @@
 #include "terminal/trouble.h"
 #include "terminal/writeall.h"
 
+namespace {
+
+// Bracketed paste: the terminal marks a pasted run, so that a field can
+// take what fits of it and the rest does not sit in front of the keys
+// typed after it. A terminal without the mode ignores these.
+constexpr const char* kPasteOn = "\x1b[?2004h";
+constexpr const char* kPasteOff = "\x1b[?2004l";
+
+}  // namespace
+
 std::unique_ptr<CursesBackend> CursesBackend::open(std::string& error, const HostOptions& host) {
   std::unique_ptr<CursesBackend> b(new CursesBackend());
   if (!b->start(error, host)) return nullptr;
@@ -88,15 +98,17 @@ bool CursesBackend::takeover(const std::string& term, const HostOptions& host, s
   }
   setmodes(host.interruptkey);
   learnterminal();
-  setemergencyrestore(unpadded(terminfostring("sgr0") + terminfostring("cnorm") + terminfostring("rmcup") + caps_.se),
-                      original_);
+  setemergencyrestore(
+      unpadded(kPasteOff + terminfostring("sgr0") + terminfostring("cnorm") + terminfostring("rmcup") + caps_.se),
+      original_);
   struct termios t {};
-  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup, t);
+  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup + kPasteOn, t);
   // Curses sends its set-up (the alternate screen, modes) with its first
   // update; it draws nothing after that: frames go through the writer.
   // Only from here does leaving need curses' own (and the writer).
   active_ = true;
   doupdate();
+  writeall(STDOUT_FILENO, kPasteOn);
   measure();
   full_ = true;
   return true;
@@ -331,6 +343,7 @@ void CursesBackend::leave(bool forgood) {
   // puts the modes back and leaves the alternate screen.
   out_.clear();
   writer_->leave(out_);
+  out_ += kPasteOff;
   send();
   endwin();
   // Curses puts back the modes it found, which a host's console may have
@@ -348,7 +361,7 @@ void CursesBackend::leave(bool forgood) {
 void CursesBackend::comeback() {
   tsig.resumed = 0;
   reset_prog_mode();  // our modes again (curses draws nothing: no update)
-  out_ = caps_.smcup;
+  out_ = caps_.smcup + kPasteOn;
   send();
   measure();
   writer_->forget();

@@ -306,11 +306,37 @@ std::size_t KeyDecoder::learned(bool final, bool& wait) {
 }
 
 std::size_t KeyDecoder::one(bool final) {
+  std::string_view s = buf_;
+  // A paste the terminal marks (bracketed paste): its bytes are text, and
+  // its end comes as a mark of its own.
+  static constexpr std::string_view kPasteStart = "\x1b[200~", kPasteEnd = "\x1b[201~";
+  if (inpaste_) {
+    if (s.starts_with(kPasteEnd)) {
+      inpaste_ = false;
+      Key end;
+      end.pasteend = true;
+      out_.push_back(end);
+      return kPasteEnd.size();
+    }
+    if (kPasteEnd.starts_with(s) && !final) return 0;
+    std::size_t before = out_.size();
+    std::size_t n = text(final);
+    for (std::size_t k = before; k < out_.size(); ++k) out_[k].pasted = true;
+    return n;
+  }
+  if (s.starts_with(kPasteStart)) {
+    inpaste_ = true;
+    return kPasteStart.size();
+  }
   bool wait = false;
   if (std::size_t n = learned(final, wait)) return n;
   if (wait) return 0;
+  if (byte(buf_[0]) == 0x1b) return escape(final);
+  return text(final);
+}
+
+std::size_t KeyDecoder::text(bool final) {
   byte b = byte(buf_[0]);
-  if (b == 0x1b) return escape(final);
   if (b >= 0x80) return utf8(final);
   out_.push_back(b < 32 || b == 127 ? controlkey(b) : Key{b, 0});
   return 1;

@@ -6,7 +6,8 @@
 // PuTTY send: CSI and SS3 sequences with xterm modifiers (CSI 1;m X,
 // CSI n;m ~, SS3 m X), the Linux console's F1-F5 (CSI [ A..E), rxvt's
 // modified keys (CSI n $ ^ @, CSI a..d, SS3 a..d), CSI u and the
-// modifyOtherKeys form, Alt as an Esc prefix, and UTF-8 text.
+// modifyOtherKeys form, Alt as an Esc prefix, and UTF-8 text. A bracketed
+// paste comes as its characters marked pasted, then a paste-end mark.
 #pragma once
 #include <string>
 #include <string_view>
@@ -39,8 +40,12 @@ class KeyDecoder {
   std::size_t escape(bool final);  // one() when the front is Esc
   std::size_t utf8(bool final);    // one() when the front byte is 0x80 or above
   std::size_t learned(bool final, bool& wait);
+  // One character at the front, Esc a character too (UTF-8 or a control
+  // key); 0 when more bytes are needed.
+  std::size_t text(bool final);
 
   std::string buf_;
+  bool inpaste_ = false;  // between the marks of a paste
   std::vector<Key> out_;
   std::vector<std::pair<std::string, Key>> learned_;
 };

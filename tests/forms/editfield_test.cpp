@@ -303,3 +303,58 @@ TEST_F(EditFieldTest, WidthIsHeldToTheEditBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste (the terminal marked it) goes no further than its field: the
+// field takes what fits, as typing would, the rest is dropped with one
+// beep, and the key typed after the paste is the next one read. A paste
+// that fits drops nothing and does not beep.
+TEST_F(EditFieldTest, APasteTakesWhatFitsAndDropsTheRestWithOneBeep) {
+  struct Case {
+    const char* what;
+    char type;
+    std::string paste;
+    bool endsfield;     // the paste alone ends the edit, the Esc after it is left
+    std::string value;  // 'S': what the field holds
+    int beeps;
+  };
+  const Case cases[] = {
+      {"longer than the field", 'S', std::string(60, 'x') + "yz", true, "xxxxx", 1},
+      {"that fits", 'S', "ab", false, "ab   ", 0},
+      {"a line break ends it", 'S', "ab\rcdef", true, "ab   ", 1},
+      // A number field's fault beeps, and that beep is the paste's too; the
+      // Esc after it finds the fault still there and beeps again.
+      {"letters into a number", 'I', "12a45", false, "", 2},
+  };
+  for (const Case& c : cases) {
+    f.hb = HeadlessBackend();  // a fresh machine for each case
+    freshmachine(f.hb);
+    Window(kWinX, kWinY, 70, 20);
+    v = editvalue{};
+    for (char ch : c.paste) {
+      Key k{byte(ch), 0};
+      k.pasted = true;
+      f.hb.press(k);
+    }
+    Key end;
+    end.pasteend = true;
+    f.hb.press(end);
+    edit(c.type, c.type == 'I' ? 3 : 5, 0, "Esc");
+    if (c.type == 'S') {
+      ASSERT_TRUE(left) << c.what;
+      EXPECT_EQ(v.s, c.value) << c.what;
+    } else {
+      EXPECT_FALSE(left) << c.what;  // the text 12a waits for mending
+    }
+    if (c.endsfield) {
+      char next = 0;
+      EXPECT_TRUE(runs([&] { next = ReadKey(); })) << c.what;
+      EXPECT_EQ(next, 27) << c.what << ": the Esc typed after the paste comes next";
+    }
+    EXPECT_TRUE(f.hb.scriptempty()) << c.what;
+    EXPECT_EQ(beeps(), c.beeps) << c.what;  // each the field's own: 880 Hz, 150 ms
+  }
+}
+
+}  // namespace

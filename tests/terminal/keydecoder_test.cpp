@@ -173,7 +173,7 @@ TEST(KeyDecoder, HoldsOnlyWhatMayContinue) {
 
 TEST(KeyDecoder, TerminalReportsAndUnknownSequencesAreNotKeys) {
   const std::string noise[] = {
-      "\x1b[200~",        // bracketed paste start
+      "\x1b[201~",        // a paste's end mark outside a paste
       "\x1b[?1;2c",       // device attributes reply
       "\x1b[<0;10;5M",    // mouse report
       "\x1b[I",           // focus in
@@ -299,3 +299,29 @@ TEST(KeyDecoder, EscDelay) {
 }
 
 }  // namespace
+
+// A bracketed paste: its bytes are text whatever they hold (a pasted Esc
+// or arrow sequence is no key of its own), each marked pasted, then one
+// end mark; however the reads cut it, and keys after it are typed ones.
+TEST(KeyDecoder, BracketedPasteIsMarkedTextThenItsEnd) {
+  const std::string body = "ab\x1b[Acd\r\xc3\xa9" + std::string(5000, 'x');
+  const std::string bytes = "\x1b[200~" + body + "\x1b[201~q";
+  for (std::size_t cut : {std::size_t(1), std::size_t(3), std::size_t(7), std::size_t(4096)}) {
+    KeyDecoder d;
+    std::vector<Key> keys;
+    for (std::size_t at = 0; at < bytes.size(); at += cut) {
+      d.feed(bytes.substr(at, cut));
+      for (const Key& k : d.take()) keys.push_back(k);
+    }
+    ASSERT_EQ(keys.size(), 9u + 5000u + 2u) << cut;
+    const std::vector<Key> start = {{'a', 0}, {'b', 0}, {27, 0}, {'[', 0}, {'A', 0}, {'c', 0}, {'d', 0}, {13, 0}, {130, 0}};
+    for (std::size_t i = 0; i < keys.size() - 2; ++i) {
+      EXPECT_TRUE(keys[i].pasted) << cut << " key " << i;
+      Key plain = keys[i];
+      plain.pasted = false;
+      EXPECT_EQ(plain, (i < start.size() ? start[i] : Key{'x', 0})) << cut << " key " << i;
+    }
+    EXPECT_TRUE(keys[keys.size() - 2].pasteend) << cut;
+    EXPECT_EQ(keys.back(), (Key{'q', 0})) << cut;
+  }
+}

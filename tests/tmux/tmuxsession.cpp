@@ -140,6 +140,13 @@ void TmuxSession::keys(const std::string& names) {
 
 void TmuxSession::text(const std::string& literal) { tmux("send-keys -t q -l " + shellquote(literal)); }
 
+void TmuxSession::paste(const std::string& literal, bool bracketed) {
+  const std::string file = dir_ + "/.paste";
+  std::ofstream(file, std::ios::binary) << literal;
+  tmux("load-buffer -b p " + shellquote(file));
+  tmux(std::string("paste-buffer -d -b p -t q") + (bracketed ? " -p" : ""));
+}
+
 std::string TmuxSession::screen() const { return tmux("capture-pane -p -t q"); }
 std::string TmuxSession::screenansi() const { return tmux("capture-pane -p -e -t q"); }
 

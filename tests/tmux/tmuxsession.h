@@ -47,6 +47,9 @@ class TmuxSession {
   // pause follows each Escape so that it is not read as Alt.
   void keys(const std::string& names);
   void text(const std::string& literal);
+  // `literal` pasted as a terminal pastes (through a tmux buffer); marked
+  // as a paste when the program asked for bracketed paste and `bracketed`.
+  void paste(const std::string& literal, bool bracketed = true);
 
   // The pane as text (UTF-8), rows joined by newlines; with escapes, the
   // attributes as SGR sequences too.
