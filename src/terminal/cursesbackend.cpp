@@ -108,7 +108,6 @@ bool CursesBackend::takeover(const std::string& term, const HostOptions& host, s
   // Only from here does leaving need curses' own (and the writer).
   active_ = true;
   doupdate();
-  writeall(STDOUT_FILENO, kPasteOn);
   measure();
   full_ = true;
   return true;
@@ -233,6 +232,8 @@ void CursesBackend::draw() {
   // seen here too.
   catchup();
   out_.clear();
+  if (!pasteon_) out_ += kPasteOn;  // with the first frame, not a write of its own
+  pasteon_ = true;
   if (toosmall_) {
     if (full_) drawnotice();
   } else if (anyframe_) {
@@ -344,6 +345,7 @@ void CursesBackend::leave(bool forgood) {
   out_.clear();
   writer_->leave(out_);
   out_ += kPasteOff;
+  pasteon_ = false;
   send();
   endwin();
   // Curses puts back the modes it found, which a host's console may have
@@ -362,6 +364,7 @@ void CursesBackend::comeback() {
   tsig.resumed = 0;
   reset_prog_mode();  // our modes again (curses draws nothing: no update)
   out_ = caps_.smcup + kPasteOn;
+  pasteon_ = true;
   send();
   measure();
   writer_->forget();

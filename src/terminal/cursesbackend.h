@@ -80,6 +80,7 @@ class CursesBackend : public Backend {
   int escms_ = 25;
   std::int64_t escdeadline_ = 0;  // when held bytes count as complete
   bool sounding_ = false;
+  bool pasteon_ = false;      // the terminal was asked for bracketed paste
   void (*halt_)(int) = nullptr;
   std::string subject_;       // named by the too-small notice
   std::string prefix_;        // what the program's messages begin with
