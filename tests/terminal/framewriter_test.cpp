@@ -374,10 +374,17 @@ TEST(FrameWriter, MonochromeLooksAndSwitchingThemOff) {
   put(f, 0, 2, "c", 0x01);   // underline
   put(f, 0, 3, "d", 0x0F);   // bright
   put(f, 0, 4, "e", 0x07);   // plain
+  std::string first = out;
   out.clear();
   w.frame(f, out);
   // Starting again from the reset is shorter than switching off one by one.
   EXPECT_EQ(out, "\x1b[7mab\x1b[0;4mc\x1b[0;1md\x1b[me") << "the cursor is at home already";
+  // On the terminal: reverse, underline, bold, plain.
+  VtScreen t = shown(first + out);
+  EXPECT_EQ(look(t.at(0, 0)) + " | " + look(t.at(0, 1)) + " | " + look(t.at(0, 2)) + " | " +
+                look(t.at(0, 3)) + " | " + look(t.at(0, 4)) + " | " + look(t.at(0, 5)),
+            "'a' fg -1 flags 32 bg -1 | 'b' fg -1 flags 32 bg -1 | 'c' fg -1 flags 8 bg -1 | "
+            "'d' fg -1 flags 1 bg -1 | 'e' fg -1 flags 0 bg -1 | ' ' bg -1");
 }
 
 TEST(FrameWriter, ForgottenScreenIsDrawnWhole) {
@@ -394,6 +401,12 @@ TEST(FrameWriter, NoticeAndClearedScreenOnTheLinuxConsole) {
   std::string out;
   w.notice({"one", "three"}, out);
   EXPECT_EQ(out, "\x1b[m\x0f\x1b[H\x1b[J\x1b[2;9Hone\x1b[3;8Hthree\x1b[?25l\x1b[?1c");
+  EXPECT_EQ(shown(out, 5, 20).text(),
+            "                    \n"
+            "        one         \n"
+            "       three        \n"
+            "                    \n"
+            "                    \n");
   out.clear();
   w.clearscreen(out);
   EXPECT_EQ(out, "\x1b[m\x0f\x1b[H\x1b[J");
