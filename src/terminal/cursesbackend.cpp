@@ -264,11 +264,37 @@ void CursesBackend::readinput(bool& hangup) {
   char buf[4096];
   ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
   if (n > 0) {
+    bool held = keys_.holding();
     keys_.feed(std::string_view(buf, std::size_t(n)));
+    sortkeys(held);
     if (keys_.holding()) escdeadline_ = nowus() + std::int64_t(escms_) * 1000;
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     hangup = true;  // the terminal is gone
   }
+}
+
+void CursesBackend::readpending() {
+  struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+  if (poll(&p, 1, 0) <= 0) return;
+  bool hangup = (p.revents & POLLNVAL) != 0;
+  if (!hangup && (p.revents & (POLLIN | POLLHUP | POLLERR))) readinput(hangup);
+  if (hangup) tsig.terminate = SIGHUP;
+}
+
+void CursesBackend::sortkeys(bool heldbefore) {
+  // What the screen showed when a key's first byte was read decides: a
+  // key typed on the program's screen acts on it even if the terminal
+  // shrank before it is handed over; one typed while the notice hid the
+  // screen is dropped even if the terminal grew meanwhile (acting on it
+  // would do what the user never saw).
+  // Esc, the way out the notice names, ends the program there and then.
+  std::vector<Key> got = keys_.take();
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    bool unseen = i == 0 && heldbefore ? heldunseen_ : toosmall_;
+    if (!unseen) ready_.push_back(got[i]);
+    else if (got[i] == Key{keychar::kEsc, 0}) exitprocess(exitstatus::kOk);
+  }
+  if (keys_.holding() && !(heldbefore && got.empty())) heldunseen_ = toosmall_;
 }
 
 void CursesBackend::handlenotes() {
@@ -288,19 +314,17 @@ void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
   }
   std::int64_t end = us < 0 ? -1 : nowus() + us;
   for (bool first = true;; first = false) {
+    // Bytes that came before a resize is acted on were typed on what the
+    // terminal showed until then.
+    if (tsig.resized || tsig.resumed) readpending();
     handlenotes();
-    if (keys_.holding() && nowus() >= escdeadline_) keys_.expire();
-    std::vector<Key> got = keys_.take();
-    // While the notice hides the screen, keys are dropped: acting on them
-    // unseen (or later, all at once) would do what the user never saw.
-    // Esc, the way out the notice names, ends the program there and then.
-    if (toosmall_) {
-      for (const Key& k : got)
-        if (k == Key{keychar::kEsc, 0}) exitprocess(exitstatus::kOk);
-      got.clear();
+    if (keys_.holding() && nowus() >= escdeadline_) {
+      keys_.expire();
+      sortkeys(true);
     }
-    if (!got.empty()) {
-      out.insert(out.end(), got.begin(), got.end());
+    if (!ready_.empty()) {
+      out.insert(out.end(), ready_.begin(), ready_.end());
+      ready_.clear();
       return;
     }
     std::int64_t now = nowus();

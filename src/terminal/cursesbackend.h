@@ -60,6 +60,11 @@ class CursesBackend : public Backend {
   void measure();        // terminal size, too-small state
   void handlenotes();    // act on what the signal handlers noted
   void readinput(bool& hangup);
+  void readpending();    // what has been typed so far, without waiting
+  // The keys the decoder completed: to the program, or dropped when they
+  // were typed while the notice showed (`heldbefore`: the first of them
+  // began in an earlier read).
+  void sortkeys(bool heldbefore);
 
   bool active_ = false;       // the terminal is in our modes
   bool utf8_ = false;
@@ -77,6 +82,8 @@ class CursesBackend : public Backend {
   int rows_ = 0, cols_ = 0;
 
   KeyDecoder keys_;
+  std::vector<Key> ready_;    // keys for the program, typed on its screen
+  bool heldunseen_ = false;   // the key the decoder holds began under the notice
   int escms_ = 25;
   std::int64_t escdeadline_ = 0;  // when held bytes count as complete
   bool sounding_ = false;

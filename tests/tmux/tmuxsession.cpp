@@ -221,6 +221,14 @@ void TmuxSession::resize(int width, int height) {
   tmux("resize-window -t q -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
+void TmuxSession::keysthenresize(const std::string& names, int width, int height) {
+  std::istringstream in(names);
+  std::string args, k;
+  while (in >> k) args += " " + shellquote(k);
+  tmux("send-keys -t q" + args + " \\; resize-window -t q -x " + std::to_string(width) + " -y " +
+       std::to_string(height));
+}
+
 int TmuxSession::programpid() const {
   // The pane runs the script's shell; the program is its child.
   std::string shell = query("#{pane_pid}");

@@ -87,6 +87,9 @@ class TmuxSession {
   // A tmux format evaluated for the pane ("#{cursor_flag}").
   std::string query(const std::string& format) const;
   void resize(int width, int height);
+  // Keys, then a resize, in one tmux command: the program gets both at
+  // once, the keys first.
+  void keysthenresize(const std::string& names, int width, int height);
   // Send a signal to the program itself; false when it is not running.
   bool signal(int sig);
   // The program's process id; -1 when it is not running.
