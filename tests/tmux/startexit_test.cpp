@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tmux/journeys.h"
+#include "tmux/ptyrun.h"
 #include "terminal/sanitized.h"
 
 namespace {
@@ -59,15 +60,6 @@ TEST(Tmux, ColourStartSplashMainScreenEscAndExit) {
   RecordProperty("closing_seconds", std::to_string(since(closing)));
   EXPECT_EQ(t.stderrtext(), "");
   expectsane(t);
-}
-
-// Processor time the process has had, in ms (the scheduler's count, finer
-// than the clock ticks of /proc/<pid>/stat); -1 when it is gone.
-double cpums(int pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  f >> ns;
-  return ns < 0 ? -1 : ns / 1e6;
 }
 
 // The splash's counted polls take their two seconds as a wait does: next

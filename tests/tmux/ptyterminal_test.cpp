@@ -1,0 +1,48 @@
+// The real binary on a pseudo-terminal the test holds: keys and a resize in
+// a known order, a terminal that stops reading, a terminal of any size.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "tmux/ptyrun.h"
+
+namespace {
+
+const char* const kMainScreen = "Use arrow keys to change selection";
+
+#define NEED_BINARY() \
+  if (!std::getenv("QUORVANE_BIN")) GTEST_SKIP() << "QUORVANE_BIN is not set"
+
+// What the terminal showed when a key was typed decides. Typed on the bar,
+// then shrunk at once: the key opens the pull-down, seen when the terminal
+// is large again. Typed on the notice, then grown at once: nothing happens.
+TEST(PtyTerminal, AKeyActsOnTheScreenItWasTypedOn) {
+  NEED_BINARY();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    PtyRun p;
+    ASSERT_TRUE(p.started());
+    ASSERT_TRUE(p.readuntil(kMainScreen)) << p.output();
+    p.read(0.1);
+    std::size_t mark = p.output().size();
+    p.typethenresize("\r", 20, 70);
+    ASSERT_TRUE(p.readuntil("This one is 70 x 20.", 15, mark)) << p.since(mark);
+    p.resize(25, 80);
+    ASSERT_TRUE(p.readuntil("Edit Window Parameters", 15, mark)) << p.since(mark);
+    p.type("\x1b");
+    p.read(0.3);
+
+    mark = p.output().size();
+    p.resize(20, 70);
+    ASSERT_TRUE(p.readuntil("This one is 70 x 20.", 15, mark)) << p.since(mark);
+    mark = p.output().size();
+    p.typethenresize("\r", 25, 80);
+    ASSERT_TRUE(p.readuntil(kMainScreen, 15, mark)) << p.since(mark);
+    p.read(0.4);
+    EXPECT_EQ(p.since(mark).find("Edit Window Parameters"), std::string::npos);
+    p.type("q");  // the bar still answers: the closing window, and out
+    EXPECT_EQ(p.waitexit(10), 0);
+  }
+}
+
+}  // namespace
