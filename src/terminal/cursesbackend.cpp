@@ -11,6 +11,7 @@
 #include <ctime>
 #include <cwchar>
 #include <new>
+#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -33,6 +34,35 @@ namespace {
 // typed after it. A terminal without the mode ignores these.
 constexpr const char* kPasteOn = "\x1b[?2004h";
 constexpr const char* kPasteOff = "\x1b[?2004l";
+
+// Curses keeps windows as large as it thinks the terminal is, gigabytes
+// on a huge one, though it draws nothing here: while it starts it is told
+// 80 x 24 (LINES and COLUMNS win over the terminal's own size); the real
+// size is measured apart. The environment is put back afterwards.
+class CursesSize {
+ public:
+  CursesSize() {
+    keep("LINES", "24", lines_);
+    keep("COLUMNS", "80", cols_);
+  }
+  ~CursesSize() {
+    putback("LINES", lines_);
+    putback("COLUMNS", cols_);
+  }
+  CursesSize(const CursesSize&) = delete;
+  CursesSize& operator=(const CursesSize&) = delete;
+
+ private:
+  static void keep(const char* name, const char* value, std::optional<std::string>& was) {
+    if (const char* v = std::getenv(name)) was = v;
+    setenv(name, value, 1);
+  }
+  static void putback(const char* name, const std::optional<std::string>& was) {
+    if (was) setenv(name, was->c_str(), 1);
+    else unsetenv(name);
+  }
+  std::optional<std::string> lines_, cols_;
+};
 
 }  // namespace
 
@@ -103,12 +133,16 @@ bool CursesBackend::takeover(const std::string& term, const HostOptions& host, s
       original_);
   struct termios t {};
   if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup + kPasteOn, t);
-  // Curses sends its set-up (the alternate screen, modes) with its first
-  // update; it draws nothing after that: frames go through the writer.
-  // Only from here does leaving need curses' own (and the writer).
+  // Only from here does leaving need the writer.
   active_ = true;
-  doupdate();
   measure();
+  // Curses never updates the screen: the set-up it would send with a first
+  // update (the alternate screen, the whole screen for scrolling, plain
+  // attributes, no insert mode, auto margins as terminfo says) is sent
+  // here, and frames go through the writer.
+  out_ = caps_.smcup + unpadded(TermCaps::expand(terminfostring("csr"), 0, rows_ - 1)) + caps_.sgr0 +
+         unpadded(terminfostring("rmir")) + (caps_.am ? caps_.smam : "");
+  send();
   full_ = true;
   return true;
 }
@@ -129,10 +163,14 @@ bool CursesBackend::probe(std::string& term, std::string& error) {
 
 bool CursesBackend::opencurses(const std::string& term, std::string& error) {
   errno = 0;
-  SCREEN* s = newterm(nullptr, stdout, stdin);
-  // Short of memory, reading the terminal's entry fails like a type not
-  // known: once more, and what fails twice is taken as it says.
-  if (!s && errno != ENOMEM) s = newterm(nullptr, stdout, stdin);
+  SCREEN* s = nullptr;
+  {
+    CursesSize small;
+    s = newterm(nullptr, stdout, stdin);
+    // Short of memory, reading the terminal's entry fails like a type not
+    // known: once more, and what fails twice is taken as it says.
+    if (!s && errno != ENOMEM) s = newterm(nullptr, stdout, stdin);
+  }
   if (!s) {
     error = errno == ENOMEM ? startfailure() : "cannot drive a terminal of type \"" + term + "\"";
     return false;
@@ -195,11 +233,13 @@ void CursesBackend::learnterminal() {
 
 void CursesBackend::measure() {
   struct winsize ws {};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-      (ws.ws_row != LINES || ws.ws_col != COLS))
-    resize_term(ws.ws_row, ws.ws_col);
-  rows_ = LINES;
-  cols_ = COLS;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows_ = ws.ws_row;
+    cols_ = ws.ws_col;
+  } else {
+    rows_ = LINES;  // what curses was told
+    cols_ = COLS;
+  }
   toosmall_ = !screenfits(rows_, cols_);
   if (writer_) writer_->resize(rows_, cols_);
 }
@@ -364,16 +404,17 @@ void CursesBackend::bell() {
 }
 
 void CursesBackend::leave(bool forgood) {
-  // Normal attributes, the cursor shown in its usual shape; then curses
-  // puts the modes back and leaves the alternate screen.
+  // Normal attributes, the cursor shown in its usual shape, the cursor
+  // keys as they were, the main screen again (or, without one, the
+  // cursor on the last line); then the user's own modes.
   out_.clear();
   writer_->leave(out_);
   out_ += kPasteOff;
   pasteon_ = false;
+  out_ += unpadded(terminfostring("rmkx"));
+  if (caps_.rmcup.empty()) out_ += unpadded(TermCaps::expand(caps_.cup, rows_ - 1, 0));
+  out_ += caps_.rmcup;
   send();
-  endwin();
-  // Curses puts back the modes it found, which a host's console may have
-  // changed before it: the user's own modes win.
   checked(tcsetattr(STDIN_FILENO, TCSADRAIN, &original_), "tcsetattr");
   // Without an alternate screen the program's last screen would stay
   // under the prompt: the screen is left cleared.

@@ -45,4 +45,35 @@ TEST(PtyTerminal, AKeyActsOnTheScreenItWasTypedOn) {
   }
 }
 
+// Curses is told no size: what the program keeps does not grow with the
+// terminal, and a huge one is answered at once, the screen centred on it
+// or the notice shown.
+TEST(PtyTerminal, AHugeTerminalCostsNoMemoryAndNoTime) {
+  NEED_BINARY();
+  PtyRun p;
+  ASSERT_TRUE(p.started());
+  ASSERT_TRUE(p.readuntil(kMainScreen)) << p.output();
+  p.read(0.2);
+  long small = peakkib(p.pid());
+  ASSERT_GT(small, 0);
+  struct Size {
+    int rows, cols;
+    const char* shows;
+  };
+  for (Size z : {Size{10000, 10000, kMainScreen}, Size{10000, 79, "This one is 79 x 10000."},
+                 Size{25, 10000, kMainScreen}}) {
+    SCOPED_TRACE(std::to_string(z.cols) + " x " + std::to_string(z.rows));
+    std::size_t mark = p.output().size();
+    p.resize(z.rows, z.cols);
+    EXPECT_TRUE(p.readuntil(z.shows, 3, mark)) << p.since(mark).size() << " bytes";
+    p.read(0.1);
+    EXPECT_LT(peakkib(p.pid()) - small, 1024) << "KiB more at its peak than at 80 x 25";
+  }
+  std::size_t mark = p.output().size();
+  p.resize(25, 80);
+  ASSERT_TRUE(p.readuntil(kMainScreen, 15, mark));
+  p.type("q");
+  EXPECT_EQ(p.waitexit(10), 0);
+}
+
 }  // namespace
