@@ -287,7 +287,7 @@ void CursesBackend::draw() {
 void CursesBackend::send() {
   // The whole frame in one write; if the terminal took only part of it,
   // what it shows is unknown and the next frame draws everything.
-  if (!out_.empty() && !writeframe(STDOUT_FILENO, out_)) {
+  if (!out_.empty() && !writeframe(terminalfd(), out_)) {
     writer_->forget();
     full_ = true;
   }
@@ -400,7 +400,7 @@ void CursesBackend::sound(int) {
 }
 
 void CursesBackend::bell() {
-  if (active_) writeframe(STDOUT_FILENO, bell_);
+  if (active_) writeframe(terminalfd(), bell_);
 }
 
 void CursesBackend::leave(bool forgood) {
@@ -415,7 +415,9 @@ void CursesBackend::leave(bool forgood) {
   if (caps_.rmcup.empty()) out_ += unpadded(TermCaps::expand(caps_.cup, rows_ - 1, 0));
   out_ += caps_.rmcup;
   send();
-  checked(tcsetattr(STDIN_FILENO, TCSADRAIN, &original_), "tcsetattr");
+  // Leaving on a signal, the modes go back at once, not once a terminal
+  // that may never read again has taken every byte.
+  checked(tcsetattr(STDIN_FILENO, tsig.terminate ? TCSANOW : TCSADRAIN, &original_), "tcsetattr");
   // Without an alternate screen the program's last screen would stay
   // under the prompt: the screen is left cleared.
   if (forgood && caps_.rmcup.empty()) {

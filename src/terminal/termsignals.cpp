@@ -5,6 +5,7 @@
 #include <ctime>
 #include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pthread.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -64,10 +65,16 @@ void emergencyrestore() {
   if (tsig.emergencydone) return;
   tsig.emergencydone = 1;
   waitforframe();
-  if (tsig.restorelen && write(STDOUT_FILENO, tsig.restorebytes, tsig.restorelen) < 0) {
-    // nothing more can be done for a terminal that is gone
+  // Never blocking: a terminal that does not read (a stalled ssh session)
+  // gets what fits, and the modes go back at once, not once it has read
+  // all; keys typed to the program are not left for the shell.
+  if (tsig.restorelen && write(terminalfd(), tsig.restorebytes, tsig.restorelen) < 0) {
+    // nothing more can be done for a terminal that is gone or full
   }
-  if (tsig.haveoriginal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &tsig.original);
+  if (tsig.haveoriginal) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    tcsetattr(STDIN_FILENO, TCSANOW, &tsig.original);
+  }
 }
 
 void putback(const char* bytes, std::size_t n) {
@@ -256,11 +263,35 @@ bool isignored(const struct sigaction& sa) { return sa.sa_handler == SIG_IGN; }
 
 }  // namespace
 
+namespace {
+
+// Standard output's terminal opened again: a description of its own, so
+// that making it non-blocking changes nothing for the shell sharing the
+// other one. Only the very same terminal will do.
+void openterminalfd() {
+  struct stat out {}, again {};
+  if (fstat(STDOUT_FILENO, &out) != 0 || !S_ISCHR(out.st_mode)) return;
+  int fd = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const char* name = ttyname(STDOUT_FILENO);
+    if (name) fd = open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+  if (fd < 0) return;
+  if (fstat(fd, &again) != 0 || !S_ISCHR(again.st_mode) || again.st_rdev != out.st_rdev) {
+    close(fd);
+    return;
+  }
+  tsig.outfd = fd;
+}
+
+}  // namespace
+
 void installsignals(const SignalPolicy& policy) {
   if (tsig.installed) return;
   tsig.stopatonce = policy.stopatonce;
   tsig.hostcrashes = policy.hostcrashes;
   tsig.emergencydone = 0;
+  openterminalfd();
   if (pipe(tsig.wake) == 0) {
     for (int fd : tsig.wake) {
       int flags = fcntl(fd, F_GETFL);
@@ -315,6 +346,8 @@ void removesignals() {
     if (fd >= 0) close(fd);
     fd = -1;
   }
+  if (tsig.outfd >= 0) close(tsig.outfd);
+  tsig.outfd = -1;
   tsig.installed = false;
 }
 
@@ -333,6 +366,8 @@ void setresume(const std::string& bytes, const struct termios& ours) {
   tsig.ours = ours;
   tsig.haveours = true;
 }
+
+int terminalfd() { return tsig.outfd >= 0 ? tsig.outfd : STDOUT_FILENO; }
 
 int wakefd() { return tsig.wake[0]; }
 
@@ -355,9 +390,16 @@ void stopself() {
 
 bool writeframe(int fd, const std::string& bytes) {
   HeldSignals held;  // a handler in this thread waits for the frame's end
+  // A terminal that does not read is waited for with the signals let
+  // through: one that ends the program ends the wait too. On the way out
+  // after it, each write is short and best effort.
+  WriteWait w;
+  w.mask = &held.before();
+  w.stop = tsig.terminate ? nullptr : &tsig.terminate;
+  w.timeoutms = tsig.terminate ? 250 : -1;
   tsig.writing.store(1);
   bool ok = false;
-  if (!tsig.emergencydone && !tsig.away.load()) ok = writeall(fd, bytes);
+  if (!tsig.emergencydone && !tsig.away.load()) ok = writeall(fd, bytes, w);
   tsig.writing.store(0);
   return ok;
 }

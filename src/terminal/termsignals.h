@@ -27,6 +27,11 @@ struct TermSignals {
   std::atomic<int> writing {0};
   std::atomic<int> away {0};
   int wake[2] = {-1, -1};                    // pipe: handlers write, the wait polls
+  // The terminal on standard output opened once more, non-blocking, for
+  // the writes that must never block on a terminal that does not read
+  // (the frames wait for it interruptibly, the restores not at all); -1
+  // where it cannot be had (then standard output itself).
+  int outfd = -1;
 
   // What the emergency restore writes and sets; filled before any handler
   // can need it, read only by handlers afterwards.
@@ -65,6 +70,8 @@ void removesignals();
 void setemergencyrestore(const std::string& bytes, const struct termios& original);
 // The bytes and modes that take the terminal again after a suspension.
 void setresume(const std::string& bytes, const struct termios& ours);
+// Where frames and restores are written (see `outfd`).
+int terminalfd();
 // Read-end of the wake pipe, and emptying it.
 int wakefd();
 void drainwake();
@@ -85,6 +92,8 @@ class HeldSignals {
   ~HeldSignals();
   HeldSignals(const HeldSignals&) = delete;
   HeldSignals& operator=(const HeldSignals&) = delete;
+  // The signals as they were: what a wait for the terminal lets through.
+  const sigset_t& before() const { return before_; }
 
  private:
   sigset_t before_;

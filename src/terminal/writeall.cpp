@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <poll.h>
 #include <unistd.h>
 
-bool writeall(int fd, const char* data, std::size_t size) {
+bool writeall(int fd, const char* data, std::size_t size, const WriteWait& w) {
   std::size_t done = 0;
   while (done < size) {
+    if (w.stop && *w.stop) return false;
     ssize_t n = write(fd, data + done, size - done);
     if (n > 0) {
       done += std::size_t(n);
@@ -17,9 +19,11 @@ bool writeall(int fd, const char* data, std::size_t size) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A non-blocking terminal that is full: wait until it takes more.
+      // A non-blocking terminal that is full: wait until it takes more,
+      // without a turn of the processor meanwhile.
       struct pollfd p = {fd, POLLOUT, 0};
-      int r = poll(&p, 1, 5000);
+      struct timespec ts = {w.timeoutms / 1000, long(w.timeoutms % 1000) * 1000000};
+      int r = ppoll(&p, 1, w.timeoutms < 0 ? nullptr : &ts, w.mask);
       if (r > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
       if (r < 0 && errno == EINTR) continue;
     }

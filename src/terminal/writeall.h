@@ -4,7 +4,20 @@
 #include <cstddef>
 #include <string>
 
+#include <csignal>
+
+// How a write waits while the terminal takes nothing (EAGAIN): for up to
+// `timeoutms` (-1: as long as it takes) with the signals of `mask` let
+// through (null: as they are), giving up as soon as `*stop` is set.
+struct WriteWait {
+  const sigset_t* mask = nullptr;
+  const volatile std::sig_atomic_t* stop = nullptr;
+  int timeoutms = 5000;
+};
+
 // Write all of `size` bytes to `fd`, retrying on EINTR and waiting out
 // EAGAIN; false when the file took only part of them. Allocates nothing.
-bool writeall(int fd, const char* data, std::size_t size);
-inline bool writeall(int fd, const std::string& s) { return writeall(fd, s.data(), s.size()); }
+bool writeall(int fd, const char* data, std::size_t size, const WriteWait& w = {});
+inline bool writeall(int fd, const std::string& s, const WriteWait& w = {}) {
+  return writeall(fd, s.data(), s.size(), w);
+}

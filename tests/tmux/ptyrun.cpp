@@ -84,13 +84,34 @@ void PtyRun::resize(int rows, int cols) {
 }
 
 void PtyRun::typethenresize(const std::string& bytes, int rows, int cols) {
+  kill(pid_, SIGSTOP);
+  for (int i = 0; i < 200; ++i) {  // until it has stopped
+    std::ifstream f("/proc/" + std::to_string(pid_) + "/stat");
+    std::string pid, name, state;
+    f >> pid >> name >> state;
+    if (state == "T") break;
+    usleep(1000);
+  }
   type(bytes);
+  usleep(20000);  // the pty hands typed bytes on a moment later
   resize(rows, cols);
+  kill(pid_, SIGCONT);
 }
 
 struct termios PtyRun::modes() const {
   struct termios t {};
   tcgetattr(master_, &t);  // a pty's master answers for its terminal
+  return t;
+}
+
+struct termios PtyRun::freshmodes() {
+  struct termios t {};
+  int m = -1, sl = -1;
+  if (openpty(&m, &sl, nullptr, nullptr, nullptr) == 0) {
+    tcgetattr(sl, &t);
+    close(sl);
+    close(m);
+  }
   return t;
 }
 

@@ -35,12 +35,15 @@ class PtyRun {
   std::string since(std::size_t mark) const { return out_.substr(mark < out_.size() ? mark : out_.size()); }
 
   void type(const std::string& bytes);
-  // Keys and a resize in the order given: the bytes are in the terminal's
+  // Keys and a resize that the program finds both waiting, the keys typed
+  // first: it is stopped meanwhile, and the bytes are in the terminal's
   // input before the size changes.
   void typethenresize(const std::string& bytes, int rows, int cols);
   void resize(int rows, int cols);
-  // The terminal's modes now (the program's, or what it left).
+  // The terminal's modes now (the program's, or what it left), and those
+  // of a new terminal, as the program found its own.
   struct termios modes() const;
+  static struct termios freshmodes();
   // The exit status once it has ended (128 + n for a signal); nullopt on
   // time-out. With `reading` false the terminal is not read meanwhile.
   std::optional<int> waitexit(double seconds, bool reading = true);

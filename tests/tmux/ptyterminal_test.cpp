@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 #include "tmux/ptyrun.h"
 
@@ -74,6 +75,39 @@ TEST(PtyTerminal, AHugeTerminalCostsNoMemoryAndNoTime) {
   ASSERT_TRUE(p.readuntil(kMainScreen, 15, mark));
   p.type("q");
   EXPECT_EQ(p.waitexit(10), 0);
+}
+
+// A terminal that stops reading (an ssh session that froze): the program
+// is made to draw until its writes wait, then SIGTERM ends it at once, with
+// no processor time spent while it waits, whether standard output blocks
+// or was left non-blocking; the modes are the user's once the terminal
+// reads again.
+TEST(PtyTerminal, AnEndingSignalEndsItWhileTheTerminalDoesNotRead) {
+  NEED_BINARY();
+  for (bool nonblocking : {false, true}) {
+    SCOPED_TRACE(nonblocking ? "non-blocking standard output" : "blocking standard output");
+    PtyRun::Options o;
+    o.nonblockingout = nonblocking;
+    PtyRun p(o);
+    ASSERT_TRUE(p.started());
+    ASSERT_TRUE(p.readuntil(kMainScreen)) << p.output();
+    struct termios before = PtyRun::freshmodes();
+    // Every resize draws everything again; nothing is read any more.
+    for (int i = 0; i < 200; ++i) {
+      p.resize(25 + i % 2, 80);
+      usleep(2000);
+    }
+    usleep(300000);
+    double cpu = cpums(p.pid());
+    usleep(500000);
+    EXPECT_LT(cpums(p.pid()) - cpu, 25.0) << "ms of processor time in half a second of waiting";
+    ASSERT_EQ(kill(p.pid(), SIGTERM), 0);
+    EXPECT_EQ(p.waitexit(1.0, false), 128 + SIGTERM) << "not ended within a second";
+    p.read(0.3);  // the terminal reads again
+    struct termios after = p.modes();
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+    EXPECT_EQ(after.c_iflag & (ICRNL | IXON), before.c_iflag & (ICRNL | IXON));
+  }
 }
 
 }  // namespace
