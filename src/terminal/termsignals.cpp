@@ -351,18 +351,24 @@ void removesignals() {
   tsig.installed = false;
 }
 
+namespace {
+// Copies as much of `bytes` as fits into a handler's fixed buffer.
+template <std::size_t N>
+std::size_t keepbytes(char (&dst)[N], const std::string& bytes) {
+  std::size_t n = bytes.size() < N ? bytes.size() : N;
+  std::memcpy(dst, bytes.data(), n);
+  return n;
+}
+}  // namespace
+
 void setemergencyrestore(const std::string& bytes, const struct termios& original) {
-  std::size_t n = bytes.size() < sizeof tsig.restorebytes ? bytes.size() : sizeof tsig.restorebytes;
-  std::memcpy(tsig.restorebytes, bytes.data(), n);
-  tsig.restorelen = n;
+  tsig.restorelen = keepbytes(tsig.restorebytes, bytes);
   tsig.original = original;
   tsig.haveoriginal = true;
 }
 
 void setresume(const std::string& bytes, const struct termios& ours) {
-  std::size_t n = bytes.size() < sizeof tsig.resumebytes ? bytes.size() : sizeof tsig.resumebytes;
-  std::memcpy(tsig.resumebytes, bytes.data(), n);
-  tsig.resumelen = n;
+  tsig.resumelen = keepbytes(tsig.resumebytes, bytes);
   tsig.ours = ours;
   tsig.haveours = true;
 }
