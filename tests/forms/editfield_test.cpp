@@ -61,6 +61,8 @@ struct IntCase {
   int16 value;  // stored, when left
   const char* shown;
 };
+// A case prints as what was typed, so the test list and a failure say it.
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name << " (\"" << c.keys << "\")"; }
 
 const IntCase kIntCases[] = {
     {"zero opens empty; Enter stores 0", 0, 5, "Enter", {true, 1, 0, 0}, 0, "    0"},
@@ -136,6 +138,8 @@ struct RealCase {
   double value;
   const char* shown;
 };
+// A case prints as what was typed, so the test list and a failure say it.
+void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name << " (\"" << c.keys << "\")"; }
 
 const RealCase kRealCases[] = {
     {"999.99 fits width 6 with 2 decimals", 0, 6, 2, "'999.99'", {true, 2, 0, 0}, 999.99,
@@ -188,6 +192,8 @@ struct StringCase {
   const char* value;
   const char* shown;
 };
+// A case prints as what was typed, so the test list and a failure say it.
+void PrintTo(const StringCase& c, std::ostream* os) { *os << c.name << " (\"" << c.keys << "\")"; }
 
 const StringCase kStringCases[] = {
     {"ab opens with three empty cells", "ab", 5, "", {false, 0, 1, 0}, "", "ab___"},

@@ -85,6 +85,10 @@ struct FormCase {
   int16 exitcode, curfield;
   void (*expect)(Rec&);  // the record's changes
 };
+// A case prints as its script, so a failing run says what was typed.
+void PrintTo(const FormCase& c, std::ostream* os) {
+  *os << c.name << " (from field " << c.startfield << ": \"" << c.keys << "\")";
+}
 
 const FormCase kCases[] = {
     {"Enter through every field", 1, "Enter Enter Enter Enter Enter", true, 1, 7, padded},
