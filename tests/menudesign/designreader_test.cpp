@@ -3,6 +3,10 @@
 // faults named with their lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,23 @@ TEST(DesignReader, EveryFieldComesBackInBothLanguagesAndWindowsTxt) {
       EXPECT_EQ(winstmts(w.win, lang), stmts);
     }
   }
+}
+
+// The sample program the package ships beside the README (docs/examples)
+// is exactly what the tool writes for its design, so it cannot drift from
+// the generator: read back and written again, it is the same bytes.
+TEST(DesignReader, TheShippedSampleIsWhatTheToolWrites) {
+  const char* src = std::getenv("QUORVANE_SRC");
+  std::filesystem::path root =
+      src && *src ? std::filesystem::path(src) : std::filesystem::path(__FILE__).parent_path() / "../..";
+  std::ifstream in(root / "docs/examples/TESTMENU.PAS", std::ios::binary);
+  ASSERT_TRUE(in) << "no docs/examples/TESTMENU.PAS under " << root;
+  const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  DesignRead d = readdesign(sample);
+  ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
+  ASSERT_TRUE(d.menu);
+  EXPECT_EQ(d.lang, 'P');
+  EXPECT_EQ(crlf(program('P', d.menuparams, d.win, d.suffix)), sample);
 }
 
 TEST(DesignReader, TheLastDesignOfTheFileIsRead) {
