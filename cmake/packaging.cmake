@@ -37,11 +37,19 @@ function(quorvane_gzip src dst)
 endfunction()
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
 set(quorvane_man ${PROJECT_BINARY_DIR}/man/quorvane.1.gz)
+set(zok_man ${PROJECT_BINARY_DIR}/man/zok.3.gz)
 set(quorvane_changelog ${PROJECT_BINARY_DIR}/man/changelog.gz)
 quorvane_gzip(${PROJECT_SOURCE_DIR}/docs/quorvane.1 ${quorvane_man})
+quorvane_gzip(${PROJECT_SOURCE_DIR}/docs/zok.3 ${zok_man})
 quorvane_gzip(${deb}/changelog ${quorvane_changelog})
-add_custom_target(quorvane_manpage ALL DEPENDS ${quorvane_man} ${quorvane_changelog})
+add_custom_target(quorvane_manpage ALL DEPENDS ${quorvane_man} ${zok_man} ${quorvane_changelog})
 install(FILES ${quorvane_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
+# The C interface's page, and the library's whole reference with its
+# pictures, go with the header.
+install(FILES ${zok_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/library.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libzok-dev COMPONENT dev)
+file(GLOB zok_gallery ${PROJECT_SOURCE_DIR}/docs/img/library-*.svg)
+install(FILES ${zok_gallery} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libzok-dev/img COMPONENT dev)
 
 # The tool's documentation: the README, and a menu program as the tool
 # saves it with how to compile it.

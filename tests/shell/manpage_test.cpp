@@ -19,12 +19,13 @@
 
 namespace {
 
-// The page in the source tree: $QUORVANE_SRC, else found from this file.
-std::string pagepath() {
+// A page in the source tree (the tool's by default): $QUORVANE_SRC, else
+// found from this file.
+std::string pagepath(const char* name = "quorvane.1") {
   const char* src = std::getenv("QUORVANE_SRC");
   std::filesystem::path root =
       src && *src ? std::filesystem::path(src) : std::filesystem::path(__FILE__).parent_path() / "../..";
-  return (root / "docs/quorvane.1").lexically_normal().string();
+  return (root / "docs" / name).lexically_normal().string();
 }
 
 std::string run(const std::string& cmd, int* status) {
@@ -89,11 +90,14 @@ std::map<std::string, std::set<std::string>> pageterms(const std::string& page) 
 
 TEST(ManPage, GroffHasNoWarnings) {
   if (!haveman()) FAIL() << "man is missing (Debian package man-db)";
-  int st = -1;
-  std::string warnings =
-      run("man --warnings -E UTF-8 -l '" + pagepath() + "' 2>&1 >/dev/null", &st);
-  EXPECT_EQ(st, 0);
-  EXPECT_EQ(warnings, "");
+  for (const char* name : {"quorvane.1", "zok.3"}) {
+    SCOPED_TRACE(name);
+    int st = -1;
+    std::string warnings =
+        run("man --warnings -E UTF-8 -l '" + pagepath(name) + "' 2>&1 >/dev/null", &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(warnings, "");
+  }
 }
 
 TEST(ManPage, AgreesWithHelp) {

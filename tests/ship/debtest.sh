@@ -81,7 +81,11 @@ grep -qx 'activate-noawait ldconfig' "$out/ctl/triggers" || fail "no ldconfig tr
 [[ "$(field libzok1 Section)" == libs && "$(field libzok1 Multi-Arch)" == same ]] || fail "libzok1: Section, Multi-Arch"
 
 # The development files.
-for f in "$libdir/libzok.so" usr/include/zok/zokapi.h "$libdir/pkgconfig/zok.pc"; do has "$files_libzok_dev" "$f" libzok-dev; done
+for f in "$libdir/libzok.so" usr/include/zok/zokapi.h "$libdir/pkgconfig/zok.pc" \
+         usr/share/man/man3/zok.3.gz usr/share/doc/libzok-dev/library.md \
+         usr/share/doc/libzok-dev/img/library-borders.svg; do
+  has "$files_libzok_dev" "$f" libzok-dev
+done
 [[ "$(readlink "$root/$libdir/libzok.so")" == "libzok.so.$major" ]] || fail "libzok.so link"
 [[ "$(field libzok-dev Depends)" == "libzok$major (= $version)" ]] || fail "libzok-dev: Depends $(field libzok-dev Depends)"
 
