@@ -18,9 +18,14 @@ if(NOT FPC)
     return()
   endif()
 endif()
-file(MAKE_DIRECTORY ${OUT})
-configure_file(${SRC} ${OUT}/zok73.pas COPYONLY)
-execute_process(COMMAND ${FPC} -v0 -FU${OUT} ${OUT}/zok73.pas RESULT_VARIABLE failed)
+# The lower-case copy lies in a folder of its own, off the unit path the
+# options name: a program compiled against the unit would otherwise find
+# the source beside it and compile the unit again into the build tree (and
+# programs compiled side by side would write it over each other).
+file(MAKE_DIRECTORY ${OUT} ${OUT}/src)
+configure_file(${SRC} ${OUT}/src/zok73.pas COPYONLY)
+file(REMOVE ${OUT}/zok73.pas)  # where a build tree of before kept its copy
+execute_process(COMMAND ${FPC} -v0 -FU${OUT} ${OUT}/src/zok73.pas RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "fpc could not compile the Pascal unit ZOK73")
 endif()
