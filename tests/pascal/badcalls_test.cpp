@@ -17,23 +17,7 @@ namespace {
 
 using journeys::Grid;
 
-void program(const ScratchDir& dir, const std::string& name, const std::vector<std::string>& lines) {
-  // The program writes its reports beside itself, whatever its directory.
-  std::string text;
-  for (std::string l : lines) {
-    if (auto at = l.find("@DIR@"); at != std::string::npos) l.replace(at, 5, dir.path.string());
-    text += l + "\n";
-  }
-  pascalrun::writebytes((dir.path / (name + ".pas")).string(), text);
-  std::string log = pascalrun::compile(dir.path.string(), name + ".pas");
-  ASSERT_EQ(log, "") << log;
-}
-
-TmuxSession::Options run(const ScratchDir& dir, const std::string& name) {
-  TmuxSession::Options o;
-  o.program = (dir.path / name).string();
-  return o;
-}
+using pascalrun::program;
 
 // Every faulty call of the list, timed, between a screen the test reads
 // before and after.
@@ -168,7 +152,7 @@ TEST(BadCalls, ReadLnKeepsAsManyCharactersAsAString) {
           {"uses crt, ZOK73;", "var f: text; s, t: string;", "begin", "  assign(f, '@DIR@/line.txt'); rewrite(f);",
            "  ClrScr; WriteLn('type');", "  ReadLn(s); ReadLn(t);",
            "  writeln(f, length(s), ' ', s[1], s[255]); writeln(f, t); close(f);", "end."});
-  TmuxSession t(run(dir, "longline"));
+  TmuxSession t(pascalrun::runoptions(dir, "longline"));
   ASSERT_TRUE(t.start());
   ASSERT_TRUE(t.waitfor("type")) << t.screen();
   std::string typed;

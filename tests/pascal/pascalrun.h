@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "support/buildtree.h"
+#include "support/scratchdir.h"
 #include "tmux/journeys.h"
 #include "base/backend.h"
 
@@ -50,6 +51,27 @@ inline std::string compile(const std::string& dir, const std::string& file) {
 
 inline void writebytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Write `lines` as `name`.pas in the scratch directory and compile it;
+// "@DIR@" in a line becomes the directory, for a program that writes its
+// reports beside itself whatever its current directory.
+inline void program(const ScratchDir& dir, const std::string& name, const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::string l : lines) {
+    if (auto at = l.find("@DIR@"); at != std::string::npos) l.replace(at, 5, dir.path.string());
+    text += l + "\n";
+  }
+  writebytes((dir.path / (name + ".pas")).string(), text);
+  std::string log = compile(dir.path.string(), name + ".pas");
+  ASSERT_EQ(log, "") << log;
+}
+
+// The options that run the compiled `name` in tmux.
+inline TmuxSession::Options runoptions(const ScratchDir& dir, const std::string& name) {
+  TmuxSession::Options o;
+  o.program = (dir.path / name).string();
+  return o;
 }
 
 // The pane once it has stopped changing (a zoom has run out, a frame has
