@@ -25,20 +25,7 @@ using journeys::cells;
 using journeys::lk;
 using journeys::spanlook;
 
-// Write `lines` as `name`.pas in the scratch directory and compile it.
-void program(const ScratchDir& dir, const std::string& name, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  pascalrun::writebytes((dir.path / (name + ".pas")).string(), text);
-  std::string log = pascalrun::compile(dir.path.string(), name + ".pas");
-  ASSERT_EQ(log, "") << log;
-}
-
-TmuxSession::Options run(const ScratchDir& dir, const std::string& name) {
-  TmuxSession::Options o;
-  o.program = (dir.path / name).string();
-  return o;
-}
+using pascalrun::program;
 
 TEST(HostProgram, RecordsHaveOneLayoutOnBothSides) {
   NEED_PASCAL();
@@ -113,7 +100,7 @@ TEST(HostProgram, TextWrittenUnderAWindowComesBackWhenItCloses) {
            "  closewin;",
            "  c := ReadKey;",
            "end."});
-  TmuxSession t(run(dir, "under"));
+  TmuxSession t(pascalrun::runoptions(dir, "under"));
   ASSERT_TRUE(t.start());
   Grid before = pascalrun::settled(t);
   EXPECT_EQ(cells(before, 5, 3, 18), "Hello from Writeln");
@@ -165,7 +152,7 @@ TEST(HostProgram, EveryWayOutLeavesTheTerminalAsItWas) {
              "  m.itemcount := 2; m.startpos := 1; m.curntpos := 0; m.liveitem := '11';",
              "  m.hlattr := attr(0, 7); m.flattr := attr(14, 1); m.noattr := attr(8, 1);",
              "  m.bartype := 1; m.flon := true; n := 1;", e.body, "  closewin; CursorOn;", "end."});
-    TmuxSession t(run(dir, name));
+    TmuxSession t(pascalrun::runoptions(dir, name));
     ASSERT_TRUE(t.start());
     ASSERT_TRUE(t.waitfor("Ending")) << t.screen();
     if (e.signal) {
@@ -188,7 +175,7 @@ TEST(HostProgram, ASignalTheProgramHandlesStaysItsOwn) {
            "procedure onusr1(sig: longint); cdecl; begin got := true end;", "begin",
            "  fpsignal(SIGUSR1, @onusr1);", "  ClrScr; writeat(1, 1, 'waiting', 7);",
            "  repeat Delay(20) until got;", "  writeat(2, 1, 'got it', 7);", "  c := ReadKey;", "end."});
-  TmuxSession t(run(dir, "usr1"));
+  TmuxSession t(pascalrun::runoptions(dir, "usr1"));
   ASSERT_TRUE(t.start());
   ASSERT_TRUE(t.waitfor("waiting")) << t.screen();
   ASSERT_TRUE(t.signal(SIGUSR1));
@@ -204,7 +191,7 @@ TEST(HostProgram, ASmallTerminalsNoticeNamesNoProduct) {
   ScratchDir dir;
   program(dir, "small", {"uses crt, ZOK73;", "var c: char;", "begin", "  writeat(1, 1, 'drawn', 7);",
                          "  c := ReadKey;", "end."});
-  TmuxSession::Options o = run(dir, "small");
+  TmuxSession::Options o = pascalrun::runoptions(dir, "small");
   o.width = 60;
   o.height = 20;
   TmuxSession t(o);
@@ -228,16 +215,11 @@ TEST(HostProgram, CtrlZGivesTheShellItsModesAndForegroundRedraws) {
            "  openwin(5, 20, 8, 30, attr(15, 1), attr(14, 1), 2, attr(8, 0), 2, 0);",
            "  titlewin(2, attr(15, 4), 'Suspended');", "  c := ReadKey;", "  writewin(2, 2, 'key ' + c);",
            "  c := ReadKey;", "end."});
-  TmuxSession t(run(dir, "suspend"));
+  TmuxSession t(pascalrun::runoptions(dir, "suspend"));
   ASSERT_TRUE(t.start());
   ASSERT_TRUE(t.waitfor("Suspended")) << t.screen();
   std::string before = t.screen();
-  t.keys("C-z");
-  std::string stopped = t.waitstopped();
-  ASSERT_FALSE(stopped.empty()) << t.screen();
-  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
-  EXPECT_EQ(modes(stopped), modes(t.sttybefore()));
-  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  ASSERT_NO_FATAL_FAILURE(expectsuspended(t));
   EXPECT_EQ(t.query("#{cursor_flag}"), "1");
   t.resume();
   ASSERT_TRUE(t.waitfor("Suspended")) << t.screen();
@@ -268,7 +250,7 @@ TEST(HostProgram, CallsBetweenWaitsMakeOneFrameAndComputingShowsItsScreen) {
            "  CursorOff;", "  c := ReadKey;", "  writeat(2, 1, 'computing', 7);",
            "  compute(300);", "  writeat(3, 1, 'done', 7);", "  c := ReadKey;", "end."});
   // compute(300): 3 s of processor time, in the 100 ticks a second of times().
-  TmuxSession::Options o = run(dir, "frames");
+  TmuxSession::Options o = pascalrun::runoptions(dir, "frames");
   o.env = {"LD_PRELOAD=" + buildtree() + "/tests/libwritelog.so", "WRITELOG=writes.log"};
   TmuxSession t(o);
   ASSERT_TRUE(t.start());
@@ -281,12 +263,7 @@ TEST(HostProgram, CallsBetweenWaitsMakeOneFrameAndComputingShowsItsScreen) {
   ASSERT_TRUE(t.waitfor("computing", 1.5)) << t.screen();
   std::string computing = t.screen();
   EXPECT_EQ(computing.find("done"), std::string::npos) << "shown only after the computing";
-  t.keys("C-z");
-  std::string stopped = t.waitstopped();
-  ASSERT_FALSE(stopped.empty()) << t.screen();
-  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
-  EXPECT_EQ(modes(stopped), modes(t.sttybefore()));
-  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  ASSERT_NO_FATAL_FAILURE(expectsuspended(t));
   t.resume();
   ASSERT_TRUE(t.waitfor("Frames", 1.5)) << t.screen();
   pascalrun::settled(t, 1);
@@ -381,7 +358,7 @@ TEST(HostProgram, EveryDispositionComesBackWhenTheLibraryGivesTheTerminalBack) {
            "  writeln(f, 'changed ', bad);",
            "  close(f);",
            "end."});
-  TmuxSession t(run(dir, "dispo"));
+  TmuxSession t(pascalrun::runoptions(dir, "dispo"));
   ASSERT_TRUE(t.start());
   EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
   EXPECT_EQ(journeys::readfile(t.dir() + "/dispo.txt"), "changed 0\n");
@@ -400,7 +377,7 @@ TEST(HostProgram, AStackOverflowRestoresTheTerminal) {
            "begin pad[1] := n; if n >= 0 then deeper := deeper(n + 1) + pad[1] else deeper := 0 end;",
            "begin", "  openwin(5, 20, 8, 30, attr(15, 1), attr(14, 1), 2, attr(8, 0), 2, 0);",
            "  titlewin(2, attr(15, 4), 'Deep');", "  c := ReadKey;", "  writeln(deeper(0));", "end."});
-  TmuxSession t(run(dir, "deep"));
+  TmuxSession t(pascalrun::runoptions(dir, "deep"));
   ASSERT_TRUE(t.start());
   ASSERT_TRUE(t.waitfor("Deep")) << t.screen();
   t.keys("Space");

@@ -133,13 +133,8 @@ TEST(Tmux, CtrlZSuspendsAndForegroundRedraws) {
   TmuxSession t;
   ASSERT_TRUE(t.start());
   ASSERT_TRUE(t.waitfor(kStatus)) << t.screen();
-  t.keys("C-z");
   // Stopped: the terminal is the user's again.
-  std::string stopped = t.waitstopped();
-  ASSERT_FALSE(stopped.empty()) << t.screen();
-  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
-  EXPECT_EQ(modes(stopped), modes(t.sttybefore()));
-  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  ASSERT_NO_FATAL_FAILURE(expectsuspended(t));
   EXPECT_EQ(t.query("#{cursor_flag}"), "1");
   t.resume();
   ASSERT_TRUE(t.waitfor(kStatus)) << t.screen();

@@ -305,3 +305,13 @@ void expectsane(const TmuxSession& t) {
   EXPECT_EQ(t.query("#{alternate_on}"), "0");
   EXPECT_EQ(t.query("#{cursor_flag}"), "1");
 }
+
+void expectsuspended(TmuxSession& t) {
+  t.keys("C-z");
+  std::string stopped = t.waitstopped();
+  ASSERT_FALSE(stopped.empty()) << t.screen();
+  // The first line holds the size, which a resize may have changed.
+  auto modes = [](const std::string& s) { return s.substr(s.find('\n') + 1); };
+  EXPECT_EQ(modes(stopped), modes(t.sttybefore()));
+  EXPECT_EQ(t.query("#{alternate_on}"), "0");
+}

@@ -113,4 +113,8 @@ std::string runshell(const std::string& cmd, int* status = nullptr);
 
 // Expect the terminal as the program found it: modes, main screen, cursor.
 void expectsane(const TmuxSession& t);
+// Type Ctrl+Z and expect the program stopped with the shell's terminal as
+// it was before the program started: the modes and the main screen. Call
+// through ASSERT_NO_FATAL_FAILURE.
+void expectsuspended(TmuxSession& t);
 
