@@ -18,6 +18,7 @@
 #include <string>
 
 #include "capi/zokapi.h"
+#include "driverargs.h"
 #include "capi/zokhost.h"
 #include "console/consolestate.h"
 #include "support/headless/headless.h"
@@ -232,22 +233,19 @@ void onerun(long runno) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned long long seed = std::random_device{}();
-  double seconds = 5;
-  long runs = -1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string a = argv[i];
-    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-    if (a == "--seconds") seconds = std::atof(argv[i + 1]);
-    if (a == "--runs") runs = std::atol(argv[i + 1]);
-  }
+  DriverArgs args;
+  args.seconds = 5;
+  if (!readdriverargs(argc, argv, args, false, "[--seed N] [--seconds S] [--runs R]")) return 2;
+  unsigned long long seed = args.seeded ? args.seed : std::random_device{}();
+  double seconds = args.seconds;
+  long long runs = args.runs;
   if (const char* env = std::getenv("QUORVANE_FUZZ_SECONDS")) seconds = std::atof(env);
   std::printf("capifuzz: seed %llu\n", seed);
   std::fflush(stdout);
   rng.seed(seed);
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  long done = 0;
+  long long done = 0;
   while (runs < 0 ? std::chrono::steady_clock::now() < end : done < runs) onerun(done++);
-  std::printf("capifuzz: %ld runs, all held\n", done);
+  std::printf("capifuzz: %lld runs, all held\n", done);
   return 0;
 }

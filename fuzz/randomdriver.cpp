@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "driverargs.h"
 #include "fuzzinput.h"
 #include "support/fresh.h"
 #include "wholeprogram.h"
@@ -145,28 +146,16 @@ Outcome run(const std::string& in, RunStats& stats) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 60;
-  long long maxruns = -1;
-  bool seeded = false;
+  DriverArgs args;
+  args.seconds = 60;
+  if (!readdriverargs(argc, argv, args, true, "[--seed N] [--seconds S] [--runs R] | FILE...")) return 2;
+  double seconds = args.seconds;
+  const long long maxruns = args.runs;
   std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--seed" && i + 1 < argc) {
-      seed = std::strtoull(argv[++i], nullptr, 10);
-      seeded = true;
-    } else if (a == "--seconds" && i + 1 < argc) {
-      seconds = std::atof(argv[++i]);
-    } else if (a == "--runs" && i + 1 < argc) {
-      maxruns = std::atoll(argv[++i]);
-    } else if (!a.empty() && a[0] != '-') {
-      files.push_back(std::filesystem::absolute(a));
-    } else {
-      std::fprintf(stderr, "usage: %s [--seed N] [--seconds S] [--runs R] | FILE...\n", argv[0]);
-      return 2;
-    }
-  }
+  for (const std::string& f : args.files) files.push_back(std::filesystem::absolute(f));
+  if (args.seeded) seed = args.seed;
   if (const char* s = std::getenv("QUORVANE_FUZZ_SECONDS")) seconds = std::atof(s);
-  if (!seeded) seed = std::random_device{}() ^ (unsigned long long)std::chrono::system_clock::now().time_since_epoch().count();
+  if (!args.seeded) seed = std::random_device{}() ^ (unsigned long long)std::chrono::system_clock::now().time_since_epoch().count();
   crashpath = std::filesystem::current_path();
   std::set_terminate([] {
     keepinput();

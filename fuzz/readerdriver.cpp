@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "driverargs.h"
+
 #include "readerfuzz.h"
 
 namespace {
@@ -83,23 +85,12 @@ std::string mutate(std::string s, const std::vector<std::string>& seeds, std::mt
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 10;
-  bool seeded = false;
-  std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--seed" && i + 1 < argc) {
-      seed = std::strtoull(argv[++i], nullptr, 10);
-      seeded = true;
-    } else if (a == "--seconds" && i + 1 < argc) {
-      seconds = std::atof(argv[++i]);
-    } else if (!a.empty() && a[0] != '-') {
-      files.push_back(a);
-    } else {
-      std::fprintf(stderr, "usage: %s [--seed N] [--seconds S] | FILE...\n", argv[0]);
-      return 2;
-    }
-  }
+  DriverArgs args;
+  args.seconds = 10;
+  if (!readdriverargs(argc, argv, args, true, "[--seed N] [--seconds S] [--runs R] | FILE...")) return 2;
+  const std::vector<std::string>& files = args.files;
+  double seconds = args.seconds;
+  if (args.seeded) seed = args.seed;
   if (!files.empty()) {
     for (const std::string& f : files) {
       std::ifstream in(f, std::ios::binary);
@@ -110,14 +101,14 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (!seeded) seed = std::random_device{}();
+  if (!args.seeded) seed = std::random_device{}();
   std::fprintf(stderr, "reader fuzz: seed %llu for %g s\n", seed, seconds);
   std::signal(SIGABRT, keep);
   std::mt19937_64 rng(seed);
   const std::vector<std::string> seeds = readerseeds();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   long long runs = 0;
-  while (std::chrono::steady_clock::now() < end) {
+  while ((args.runs < 0 || runs < args.runs) && std::chrono::steady_clock::now() < end) {
     for (int k = 0; k < 64; ++k, ++runs) {
       current = rng() % 50 == 0 ? std::string(rng() % 4096, char(rng()))
                                 : mutate(seeds[rng() % seeds.size()], seeds, rng);
