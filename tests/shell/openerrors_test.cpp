@@ -14,32 +14,10 @@
 
 #include "menudesign/menuprogs.h"
 #include "support/full/opendesigns.h"
+#include "support/runbinary.h"
 #include "support/scratchdir.h"
 
 namespace {
-
-struct Ran {
-  std::string out, err;
-  int status = -1;
-};
-
-// The binary run in the current directory with `args`, stdin from /dev/null.
-Ran run(const std::string& args) {
-  const char* bin = std::getenv("QUORVANE_BIN");
-  Ran r;
-  if (!bin) return r;
-  const std::string cmd = std::string("'") + bin + "' " + args + " </dev/null 2>stderr.txt";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  r.err = readfile("stderr.txt");
-  std::remove("stderr.txt");
-  return r;
-}
 
 std::string crlf(const std::vector<std::string>& lines) {
   std::string s;
@@ -92,7 +70,7 @@ TEST(OpenErrors, EachBadFileIsNamedWithItsLineAndStatusTwo) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.args);
     if (*k.file) writefile(k.file, k.text);
-    Ran r = run(k.args);
+    Ran r = runbinary(k.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, k.err);
@@ -108,7 +86,7 @@ TEST(OpenErrors, AFileThatMayNotBeReadGivesTheSystemsReason) {
   ScratchDir dir;
   writefile("locked.pas", "{ }\r\n");
   chmod("locked.pas", 0);
-  Ran r = run("--open locked.pas");
+  Ran r = runbinary("--open locked.pas");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "quorvane: cannot read locked.pas: Permission denied\n");
