@@ -120,7 +120,7 @@ struct Run {
       Frame now = currentframe();
       for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 80; ++c)
-          if (now.ch(r, c) != before.ch(r, c) || now.at(r, c) != before.at(r, c))
+          if (now.ch(r, c) != before.ch(r, c) || now.attrib(r, c) != before.attrib(r, c))
             fail("the last closewin left cell " + std::to_string(r) + "," + std::to_string(c) + " changed");
     }
     if (wl.wintop == 0) watching = false;

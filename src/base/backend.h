@@ -22,7 +22,7 @@ struct Frame {
   int cursorstart = 6, cursorend = 7;  // scan lines of the cursor shape
   bool operator==(const Frame&) const = default;
   byte ch(int row, int col) const { return cells[std::size_t(((row - 1) * kCols + col - 1) * 2)]; }
-  byte at(int row, int col) const { return cells[std::size_t(((row - 1) * kCols + col - 1) * 2 + 1)]; }
+  byte attrib(int row, int col) const { return cells[std::size_t(((row - 1) * kCols + col - 1) * 2 + 1)]; }
   // Cell `i` (row-major from 0) packed as by packcell().
   std::uint32_t packed(int i) const { return packcell(cells[std::size_t(2 * i)], cells[std::size_t(2 * i + 1)]); }
 };

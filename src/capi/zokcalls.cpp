@@ -14,8 +14,8 @@
 #include "winlib/windows.h"
 #include "winlib/winlibstate.h"
 
-using zokhost::fromp;
-using zokhost::top;
+using zokhost::frompascal;
+using zokhost::topascal;
 
 namespace {
 
@@ -23,8 +23,8 @@ namespace {
 // record and back.
 template <typename CRec, typename Rec>
 void menuin(const CRec* from, Rec& to) {
-  for (int i = 0; i < 15; ++i) to.item[std::size_t(i) + 1] = fromp(from->item[i]);
-  to.liveitem = fromp(from->liveitem);
+  for (int i = 0; i < 15; ++i) to.item[std::size_t(i) + 1] = frompascal(from->item[i]);
+  to.liveitem = frompascal(from->liveitem);
   to.itemcount = from->itemcount, to.startpos = from->startpos, to.curntpos = from->curntpos;
   to.hlattr = from->hlattr, to.flattr = from->flattr;
   to.flon = from->flon != 0;
@@ -32,8 +32,8 @@ void menuin(const CRec* from, Rec& to) {
 
 template <typename Rec, typename CRec>
 void menuout(const Rec& from, CRec* to) {
-  for (int i = 0; i < 15; ++i) top(from.item[std::size_t(i) + 1], to->item[i]);
-  top(from.liveitem, to->liveitem);
+  for (int i = 0; i < 15; ++i) topascal(from.item[std::size_t(i) + 1], to->item[i]);
+  topascal(from.liveitem, to->liveitem);
   to->itemcount = from.itemcount, to->startpos = from.startpos, to->curntpos = from.curntpos;
   to->hlattr = from.hlattr, to->flattr = from.flattr;
   to->flon = from.flon;
@@ -47,7 +47,7 @@ extern "C" {
 int16_t zok_attr(int16_t fore, int16_t back) { return attr(fore, back); }
 
 void zok_writeat(int16_t row, int16_t col, const unsigned char* s, int16_t a) {
-  zokcall([&] { writeat(row, col, fromp(s), a); });
+  zokcall([&] { writeat(row, col, frompascal(s), a); });
 }
 
 void zok_fillbox(int16_t row, int16_t col, int16_t nrows, int16_t ncols, unsigned char ch, int16_t a) {
@@ -84,19 +84,19 @@ void zok_drawwin(int16_t row, int16_t col, int16_t rows, int16_t cols, int16_t t
 }
 
 void zok_titlewin(int16_t pos, int16_t a, const unsigned char* title) {
-  zokcall([&] { titlewin(pos, a, fromp(title)); });
+  zokcall([&] { titlewin(pos, a, frompascal(title)); });
 }
 
 void zok_writewin(int16_t row, int16_t col, const unsigned char* s) {
-  zokcall([&] { writewin(row, col, fromp(s)); });
+  zokcall([&] { writewin(row, col, frompascal(s)); });
 }
 
 void zok_centerat(int16_t row, int16_t first, int16_t last, const unsigned char* s, int16_t a) {
-  zokcall([&] { centerat(row, first, last, fromp(s), a); });
+  zokcall([&] { centerat(row, first, last, frompascal(s), a); });
 }
 
 void zok_centerwin(int16_t row, const unsigned char* s) {
-  zokcall([&] { centerwin(row, fromp(s)); });
+  zokcall([&] { centerwin(row, frompascal(s)); });
 }
 
 void zok_makevmenu(zok_vmenurec* m) {

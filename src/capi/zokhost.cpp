@@ -269,12 +269,12 @@ void presentsoon() {
 
 void failed(const char* what) { fail(what, exitstatus::kLibraryFailed); }
 
-std::string fromp(const unsigned char* s) {
+std::string frompascal(const unsigned char* s) {
   if (!s) return "";
   return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
 }
 
-void top(const std::string& from, unsigned char* to) {
+void topascal(const std::string& from, unsigned char* to) {
   std::size_t n = from.size() > 255 ? 255 : from.size();
   to[0] = static_cast<unsigned char>(n);
   std::memcpy(to + 1, from.data(), n);

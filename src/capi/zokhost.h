@@ -36,8 +36,8 @@ struct Inside {
 [[noreturn]] void failed(const char* what);
 
 // A Pascal string into a C++ one, and back (cut at 255 characters).
-std::string fromp(const unsigned char* s);
-void top(const std::string& from, unsigned char* to);
+std::string frompascal(const unsigned char* s);
+void topascal(const std::string& from, unsigned char* to);
 
 }  // namespace zokhost
 

@@ -38,18 +38,18 @@ ColourTable::ColourTable(const TermCaps& caps, Depth depth) {
   for (int i = 0; i < 4; ++i) off_[i] = kOff[i];
 
   for (int a = 0; a < 256; ++a) {
-    CellStyle s = cellstyle(byte(a), depth);
-    Look l;
+    TermAttr s = termattr(byte(a), depth);
+    Rendition l;
     l.fg = short(s.fg), l.bg = short(s.bg);
-    if (s.bold && !caps.bold.empty()) l.flags |= Look::kBold;
-    if (s.blink && !caps.blink.empty()) l.flags |= Look::kBlink;
-    if (s.underline && !caps.smul.empty()) l.flags |= Look::kUnderline;
-    if (s.reverse && !caps.rev.empty()) l.flags |= Look::kReverse;
-    looks_[std::size_t(a)] = l;
+    if (s.bold && !caps.bold.empty()) l.flags |= Rendition::kBold;
+    if (s.blink && !caps.blink.empty()) l.flags |= Rendition::kBlink;
+    if (s.underline && !caps.smul.empty()) l.flags |= Rendition::kUnderline;
+    if (s.reverse && !caps.rev.empty()) l.flags |= Rendition::kReverse;
+    renditions_[std::size_t(a)] = l;
     invisible_[std::size_t(a)] = s.invisible;
   }
   // The colour sequences of the numbers in use.
-  for (const Look& l : looks_) {
+  for (const Rendition& l : renditions_) {
     if (l.fg >= 0 && fg_[std::size_t(l.fg)].empty()) {
       std::string seq = colourseq(caps.setaf, caps.setf, l.fg), p;
       if (sgrparams(seq, p)) fg_[std::size_t(l.fg)] = p;
@@ -82,7 +82,7 @@ void ColourTable::add(std::string& params, std::string& seqs, const std::string&
   }
 }
 
-std::string ColourTable::steps(const Look& base, const Look& to, bool reset) const {
+std::string ColourTable::steps(const Rendition& base, const Rendition& to, bool reset) const {
   std::string params, seqs;
   if (reset) {
     if (merge_) params = "0";
@@ -100,16 +100,16 @@ std::string ColourTable::steps(const Look& base, const Look& to, bool reset) con
   return "\x1b[" + (params == "0" ? std::string() : params) + "m";
 }
 
-bool ColourTable::change(const Look& from, const Look& to, std::string& out) const {
+bool ColourTable::change(const Rendition& from, const Rendition& to, std::string& out) const {
   if (from == to) return false;
   unsigned off = from.flags & ~to.flags;
   bool tofault = (to.fg < 0 && from.fg >= 0) || (to.bg < 0 && from.bg >= 0);
   bool reset = (off && !offok_) || (tofault && !offok_);
-  std::string seq = steps(reset ? Look{} : from, to, reset);
+  std::string seq = steps(reset ? Rendition{} : from, to, reset);
   if (merge_ && !reset) {
     // Turning things off one by one can be longer than starting again
     // from the reset (bold off is 22, the reset no parameter at all).
-    std::string again = steps(Look{}, to, true);
+    std::string again = steps(Rendition{}, to, true);
     if (again.size() < seq.size()) seq = again;
   }
   out += seq;

@@ -337,12 +337,12 @@ void CursesBackend::sortkeys(bool heldbefore) {
   if (keys_.holding() && !(heldbefore && got.empty())) heldunseen_ = toosmall_;
 }
 
-void CursesBackend::handlenotes() {
+void CursesBackend::actonsignals() {
   if (tsig.terminate) exitprocess(exitstatus::bysignal(tsig.terminate));
   if (tsig.suspend) {
     leave();
-    stopself();
-    comeback();
+    suspendnow();
+    retakeafterstop();
   }
   if (tsig.resumed || tsig.resized) draw();
 }
@@ -357,7 +357,7 @@ void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
     // Bytes that came before a resize is acted on were typed on what the
     // terminal showed until then.
     if (tsig.resized || tsig.resumed) readpending();
-    handlenotes();
+    actonsignals();
     if (keys_.holding() && nowus() >= escdeadline_) {
       keys_.expire();
       sortkeys(true);
@@ -384,7 +384,7 @@ void CursesBackend::wait(std::int64_t us, std::vector<Key>& out) {
       if (errno == EINTR) continue;
       return;
     }
-    if (fds[1].fd >= 0 && fds[1].revents) drainwake();
+    if (fds[1].fd >= 0 && fds[1].revents) emptywakepipe();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
       bool hangup = (fds[0].revents & POLLNVAL) != 0;
       if (!hangup) readinput(hangup);
@@ -427,7 +427,7 @@ void CursesBackend::leave(bool forgood) {
   writer_->forget();
 }
 
-void CursesBackend::comeback() {
+void CursesBackend::retakeafterstop() {
   tsig.resumed = 0;
   reset_prog_mode();  // our modes again (curses draws nothing: no update)
   out_ = caps_.smcup + kPasteOn;

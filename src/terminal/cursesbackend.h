@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/backend.h"
-#include "terminal/cellstyle.h"
+#include "terminal/termattr.h"
 #include "terminal/framewriter.h"
 #include "terminal/termcaps.h"
 #include "terminal/keydecoder.h"
@@ -56,9 +56,9 @@ class CursesBackend : public Backend {
   void drawnotice();     // the terminal is smaller than the screen
   void send();           // out_ to the terminal in one write
   void leave(bool forgood = false);  // the terminal back to the user, for good or for a while
-  void comeback();       // after a suspension: ours again, all redrawn
+  void retakeafterstop();       // after a suspension: ours again, all redrawn
   void measure();        // terminal size, too-small state
-  void handlenotes();    // act on what the signal handlers noted
+  void actonsignals();    // act on what the signal handlers noted
   void readinput(bool& hangup);
   void readpending();    // what has been typed so far, without waiting
   // The keys the decoder completed: to the program, or dropped when they

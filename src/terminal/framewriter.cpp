@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr unsigned char kShowsColour = Look::kReverse | Look::kUnderline;
+constexpr unsigned char kShowsColour = Rendition::kReverse | Rendition::kUnderline;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ bool FrameWriter::same(int i, std::uint32_t want) const {
   if (d == want) return true;
   if (d != kCleared) return false;
   byte ch = byte(want & 0xFF), at = byte(want >> 8);
-  const Look& l = colours_.look(at);
+  const Rendition& l = colours_.rendition(at);
   return (blank_[ch] || colours_.invisible(at)) && l.fg < 0 && l.bg < 0 && !(l.flags & kShowsColour);
 }
 
@@ -59,7 +59,7 @@ void FrameWriter::resetpen(std::string& out) {
   out += caps_.sgr0;
   // Where sgr0 does not also leave the line-drawing set, say so.
   if (!caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) == std::string::npos) out += caps_.rmacs;
-  pen_ = Look{};
+  rendition_ = Rendition{};
   penknown_ = true;
   acson_ = false;
 }
@@ -102,7 +102,7 @@ bool FrameWriter::rewrite(const Frame& f, int row, int col, std::size_t limit) {
   for (int c = c0; c < col - offcol_ && again_.size() < limit; ++c) {
     int i = r * kCols + c;
     byte ch = f.cells[std::size_t(2 * i)], at = f.cells[std::size_t(2 * i + 1)];
-    if (drawn_[std::size_t(i)] != f.packed(i) || !(colours_.look(at) == pen_)) return false;
+    if (drawn_[std::size_t(i)] != f.packed(i) || !(colours_.rendition(at) == rendition_)) return false;
     if (colours_.invisible(at) ? acson_ : acs_[ch] != acson_) return false;
     if (colours_.invisible(at)) again_ += ' ';
     else again_ += glyph_[ch];
@@ -111,16 +111,16 @@ bool FrameWriter::rewrite(const Frame& f, int row, int col, std::size_t limit) {
 }
 
 void FrameWriter::putcell(int r, int c, byte ch, byte at, std::string& out) {
-  const Look& l = colours_.look(at);
+  const Rendition& l = colours_.rendition(at);
   bool hide = colours_.invisible(at);
   if (!penknown_) resetpen(out);
-  if (!(pen_ == l)) {
-    if (colours_.change(pen_, l, out)) {
+  if (!(rendition_ == l)) {
+    if (colours_.change(rendition_, l, out)) {
       // A full reset went out: the line-drawing set may be off now.
       if (!caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) == std::string::npos) out += caps_.rmacs;
       acson_ = false;
     }
-    pen_ = l;
+    rendition_ = l;
   }
   bool acs = !hide && acs_[ch];
   if (acs != acson_) {
@@ -170,7 +170,7 @@ int FrameWriter::erasable(const Frame& f, int r, int c) const {
   // a coloured background.
   if (caps_.el.empty()) return -1;
   auto cell = [&](int cc, int i) { return f.cells[std::size_t(2 * (r * kCols + cc) + i)]; };
-  const Look& l = colours_.look(cell(c, 1));
+  const Rendition& l = colours_.rendition(cell(c, 1));
   if (l.flags & kShowsColour) return -1;
   bool plain = l.fg < 0 && l.bg < 0;
   if (!plain && (!caps_.bce || offcol_ + kCols != cols_)) return -1;
@@ -179,7 +179,7 @@ int FrameWriter::erasable(const Frame& f, int r, int c) const {
   int k = c, changed = 0;
   for (; k < kCols; ++k) {
     byte ch = cell(k, 0), a = cell(k, 1);
-    const Look& o = colours_.look(a);
+    const Rendition& o = colours_.rendition(a);
     if (!(blank_[ch] || colours_.invisible(a)) || o.fg != l.fg || o.bg != l.bg || (o.flags & kShowsColour)) break;
     changed += !same(r * kCols + k, f.packed(r * kCols + k));
   }
@@ -197,12 +197,12 @@ void FrameWriter::eraserun(const Frame& f, int r, int c, int k, std::string& out
   // Erasing takes the background from the pen; the foreground is set too,
   // for what is written next in the row.
   byte at = f.cells[std::size_t(2 * (r * kCols + c) + 1)];
-  Look want = pen_;
-  want.fg = colours_.look(at).fg, want.bg = colours_.look(at).bg;
+  Rendition want = rendition_;
+  want.fg = colours_.rendition(at).fg, want.bg = colours_.rendition(at).bg;
   want.flags &= byte(~kShowsColour);
-  if (!(want == pen_)) {
-    if (colours_.change(pen_, want, out)) acson_ = false;
-    pen_ = want;
+  if (!(want == rendition_)) {
+    if (colours_.change(rendition_, want, out)) acson_ = false;
+    rendition_ = want;
   }
   out += caps_.el;
   // The run is as wanted now; the tail shows blanks of that colour and is
@@ -316,7 +316,7 @@ void FrameWriter::notice(const std::vector<std::string>& lines, std::string& out
 }
 
 void FrameWriter::leave(std::string& out) {
-  if (!penknown_ || !(pen_ == Look{}) || acson_) resetpen(out);
+  if (!penknown_ || !(rendition_ == Rendition{}) || acson_) resetpen(out);
   if (shown_ != 1) out += caps_.cnorm;
   if (styled_) out += caps_.se;
   styled_ = false;

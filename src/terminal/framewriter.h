@@ -73,7 +73,7 @@ class FrameWriter {
   bool valid_ = false;  // drawn_ is what the terminal shows
   std::array<std::uint32_t, kCells> drawn_{};
   bool penknown_ = false;
-  Look pen_;
+  Rendition rendition_;
   bool acson_ = false;
   int crow_ = -1, ccol_ = -1;  // terminal cursor, -1 unknown
   int shown_ = -1;             // cursor: 0 hidden, 1 normal, 2 very visible, -1 unknown

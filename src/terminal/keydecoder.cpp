@@ -281,7 +281,7 @@ std::vector<Key> KeyDecoder::take() {
 
 void KeyDecoder::decode(bool final) {
   while (!buf_.empty()) {
-    std::size_t n = one(final);
+    std::size_t n = decodefront(final);
     if (n == 0) break;
     buf_.erase(0, n);
   }
@@ -305,7 +305,7 @@ std::size_t KeyDecoder::learned(bool final, bool& wait) {
   return best;
 }
 
-std::size_t KeyDecoder::one(bool final) {
+std::size_t KeyDecoder::decodefront(bool final) {
   std::string_view s = buf_;
   // A paste the terminal marks (bracketed paste): its bytes are text, and
   // its end comes as a mark of its own.

@@ -36,9 +36,9 @@ class KeyDecoder {
  private:
   void decode(bool final);
   // Decode one key at the front; 0 when more bytes are needed.
-  std::size_t one(bool final);
-  std::size_t escape(bool final);  // one() when the front is Esc
-  std::size_t utf8(bool final);    // one() when the front byte is 0x80 or above
+  std::size_t decodefront(bool final);
+  std::size_t escape(bool final);  // decodefront() when the front is Esc
+  std::size_t utf8(bool final);    // decodefront() when the front byte is 0x80 or above
   std::size_t learned(bool final, bool& wait);
   // One character at the front, Esc a character too (UTF-8 or a control
   // key); 0 when more bytes are needed.

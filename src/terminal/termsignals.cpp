@@ -377,13 +377,13 @@ int terminalfd() { return tsig.outfd >= 0 ? tsig.outfd : STDOUT_FILENO; }
 
 int wakefd() { return tsig.wake[0]; }
 
-void drainwake() {
+void emptywakepipe() {
   char buf[64];
   while (tsig.wake[0] >= 0 && read(tsig.wake[0], buf, sizeof buf) > 0) {
   }
 }
 
-void stopself() {
+void suspendnow() {
   tsig.suspend = 0;
   signal(SIGTSTP, SIG_DFL);
   sigset_t set;

@@ -74,10 +74,10 @@ void setresume(const std::string& bytes, const struct termios& ours);
 int terminalfd();
 // Read-end of the wake pipe, and emptying it.
 int wakefd();
-void drainwake();
+void emptywakepipe();
 // Handle Ctrl+Z now: default action, stop; returns after SIGCONT with our
 // handler back in place.
-void stopself();
+void suspendnow();
 
 // Write a frame's bytes unless a handler has given the terminal back;
 // true when all went out.

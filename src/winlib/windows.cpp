@@ -68,12 +68,12 @@ void zoompause() {
 // How a frame looks on the screen: its edges held to one step outside the
 // screen (a frame further out looks the same), or all -1 when none of it
 // shows.
-struct Look {
+struct FrameShape {
   long e[4];  // left, right, top, bottom
-  bool operator==(const Look&) const = default;
+  bool operator==(const FrameShape&) const = default;
 };
 
-Look lookof(const long edge[4]) {
+FrameShape lookof(const long edge[4]) {
   const long columns = videobase().columns;
   if (edge[0] > columns || edge[1] < 1 || edge[2] > 25 || edge[3] < 1) return {{-1, -1, -1, -1}};
   auto hold = [](long v, long hi) { return v < 0 ? 0 : v > hi + 1 ? hi + 1 : v; };
@@ -94,7 +94,7 @@ void zoom(long left, long top, long right, long bottom, const FrameLook& f) {
   const long target[4] = {left, right, top, bottom};
   bool counted[4] = {false, false, false, false};
   int finished = 0;  // edges seen at their target; the step after all four ends
-  Look shown{{-2, -2, -2, -2}};
+  FrameShape shown{{-2, -2, -2, -2}};
   for (;;) {
     long next[4] = {edge[0], edge[1], edge[2], edge[3]};
     bool done = false;
@@ -117,7 +117,7 @@ void zoom(long left, long top, long right, long bottom, const FrameLook& f) {
     if (paced) zoompause();
     if (done) return;
     for (int e = 0; e < 4; ++e) edge[e] = next[e];
-    Look now = lookof(edge);
+    FrameShape now = lookof(edge);
     if (paced || now != shown) drawframe(edge[0], edge[2], edge[1], edge[3], f);
     shown = now;
   }

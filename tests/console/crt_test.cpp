@@ -56,9 +56,9 @@ TEST(Crt, WriteWrapsAndScrollsInsideTheWindow) {
   Frame s = screen();
   EXPECT_EQ(rowtext(s, 6, 11, 5), "fghij");  // first line scrolled away
   EXPECT_EQ(rowtext(s, 7, 11, 5), "kl   ");
-  EXPECT_EQ(s.at(7, 15), 0x1E);
+  EXPECT_EQ(s.attrib(7, 15), 0x1E);
   EXPECT_EQ(s.ch(6, 10), ' ');
-  EXPECT_EQ(s.at(6, 16), 7);
+  EXPECT_EQ(s.attrib(6, 16), 7);
   EXPECT_EQ(WhereX(), 3);
   EXPECT_EQ(WhereY(), 2);
 }
@@ -77,7 +77,7 @@ TEST(Crt, LineEditingStaysInsideTheWindow) {
   EXPECT_EQ(rowtext(s, 7, 11, 5), "ccccc");
   EXPECT_EQ(rowtext(s, 8, 11, 5), "dd   ");
   EXPECT_EQ(rowtext(s, 9, 11, 5), "     ");
-  EXPECT_EQ(s.at(9, 11), 0x1E);
+  EXPECT_EQ(s.attrib(9, 11), 0x1E);
   GotoXY(1, 1);
   InsLine();  // a blank line on top, the last line falls out
   s = screen();
@@ -85,7 +85,7 @@ TEST(Crt, LineEditingStaysInsideTheWindow) {
   EXPECT_EQ(rowtext(s, 7, 11, 5), "aaaaa");
   EXPECT_EQ(rowtext(s, 9, 11, 5), "dd   ");
   EXPECT_EQ(s.ch(10, 11), ' ');  // below the window: untouched
-  EXPECT_EQ(s.at(10, 11), 7);
+  EXPECT_EQ(s.attrib(10, 11), 7);
 }
 
 TEST(Crt, ControlCodes) {

@@ -162,7 +162,7 @@ TEST_F(EditFormTest, DrawsEveryValueInNormattr) {
     EXPECT_EQ(rowtext(s, srow(c.y), scol(10), n), c.text) << dump(s);
     EXPECT_EQ(spanattr(s, srow(c.y), scol(10), n), kNormAttr) << c.y;
     // Nothing beside the value.
-    EXPECT_EQ(s.at(srow(c.y), scol(10) + n), 0x07) << c.y;
+    EXPECT_EQ(s.attrib(srow(c.y), scol(10) + n), 0x07) << c.y;
   }
   EXPECT_EQ(rowtext(s, srow(7)), std::string(80, ' '));  // 'D' is not drawn
   EXPECT_EQ(spanattr(s, srow(7), 1, 80), 0x07);

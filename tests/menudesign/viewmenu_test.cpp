@@ -44,7 +44,7 @@ TEST_F(ViewMenu, DrawsTheMenuInTheWindowOnItsBackground) {
   EXPECT_EQ(rowtext(s, 7, 38, 4), "Save");
   EXPECT_EQ(spanattr(s, 7, 21, 38), kInactive);
   EXPECT_EQ(rowtext(s, 8, 38, 4), "Quit");
-  EXPECT_EQ(s.at(8, 38), kFirst);
+  EXPECT_EQ(s.attrib(8, 38), kFirst);
   EXPECT_EQ(spanattr(s, 8, 39, 3), kText);
   EXPECT_EQ(spanattr(s, 9, 21, 38), kText);
   EXPECT_EQ(mp().curntpos(), 1);
@@ -120,7 +120,7 @@ TEST_F(ViewMenu, BarTypes) {
     Frame s = screen();
     for (int col = 21; col <= 58; ++col) {
       int want = col >= c.col && col < c.col + c.len ? kHigh : col == 38 ? kFirst : kText;
-      EXPECT_EQ(s.at(6, col), want) << col << "\n" << dump(s);
+      EXPECT_EQ(s.attrib(6, col), want) << col << "\n" << dump(s);
     }
     while (wl.wintop > 0) closewin();
   }
@@ -132,7 +132,7 @@ TEST_F(ViewMenu, BarTypes) {
   Frame s = screen();
   EXPECT_EQ(rowtext(s, 7, 36, 2), "\xCD\x10") << dump(s);
   EXPECT_EQ(spanattr(s, 7, 36, 2), kHigh);
-  EXPECT_EQ(s.at(7, 38), kFirst);
+  EXPECT_EQ(s.attrib(7, 38), kFirst);
   EXPECT_EQ(rowtext(s, 6, 36, 2), "  ");  // erased from item 1
   EXPECT_EQ(spanattr(s, 6, 36, 2), kText);
   EXPECT_EQ(mp().curntpos(), 2);
@@ -157,7 +157,7 @@ TEST_F(ViewMenu, LeavingAnInactiveItemRepaintsItInTextColours) {
       EXPECT_EQ(spanattr(s, 6, 38, 21), kInactive);  // only the pointer's cells change
     } else {
       EXPECT_EQ(spanattr(s, 6, 21, 17), kText) << dump(s);
-      EXPECT_EQ(s.at(6, 38), kFirst);
+      EXPECT_EQ(s.attrib(6, 38), kFirst);
       EXPECT_EQ(spanattr(s, 6, 39, 20), kText);
     }
     EXPECT_EQ(spanattr(s, 10, 21, 38), kInactive);  // item 5 was never visited
@@ -175,7 +175,7 @@ TEST_F(ViewMenu, ItemsPastTheWindowRunBelowIt) {
   EXPECT_EQ(s.ch(8, 20), 200);
   EXPECT_EQ(rowtext(s, 9, 38, 4), "Four");               // below the window
   EXPECT_EQ(spanattr(s, 9, 21, 38), kHigh);
-  EXPECT_EQ(s.at(9, 20), kBack);
+  EXPECT_EQ(s.attrib(9, 20), kBack);
   EXPECT_EQ(mp().curntpos(), 4);
 }
 
@@ -191,7 +191,7 @@ TEST_F(ViewMenu, CellsOffTheScreenAreNotWritten) {
   EXPECT_FALSE(runs(viewmenu));
   Frame s = screen();
   EXPECT_EQ(rowtext(s, 25, 37, 6), "Item 5") << dump(s);
-  EXPECT_EQ(s.at(25, 37), kFirst);
+  EXPECT_EQ(s.attrib(25, 37), kFirst);
   EXPECT_EQ(mp().curntpos(), 15);
   EXPECT_EQ(offscreen(), hidden);
   while (wl.wintop > 0) closewin();
@@ -228,11 +228,11 @@ TEST_F(ViewMenu, CellsOffTheScreenAreNotWritten) {
         for (int col = 1; col <= 80; ++col) {
           if (col >= c.col && col < c.col + 3) continue;
           if (bar == 3 && row == 12 && col == c.col - 1) {
-            EXPECT_EQ(s.at(row, col), kText);
+            EXPECT_EQ(s.attrib(row, col), kText);
             continue;
           }
           EXPECT_EQ(s.ch(row, col), ' ') << row << "," << col;
-          EXPECT_EQ(s.at(row, col), kBack) << row << "," << col;
+          EXPECT_EQ(s.attrib(row, col), kBack) << row << "," << col;
         }
       }
       if (bar == 2) {

@@ -104,7 +104,7 @@ TEST(Anykey, PromptThenMenuHintAndTheWholeExtendedKeyIsRead) {
   EXPECT_EQ(rowtext(s, 25, 6, 69), std::string(21, ' ') + "Press any key to continue..." + std::string(20, ' '));
   EXPECT_EQ(spanattr(s, 25, 6, 69), attr(14, 7));
   EXPECT_EQ(s.ch(25, 5), ' ');
-  EXPECT_EQ(s.at(25, 5), 7);  // only columns 6 to 74 are written
+  EXPECT_EQ(s.attrib(25, 5), 7);  // only columns 6 to 74 are written
   FreshAll g;
   g.keys("F10 z");
   anykey();

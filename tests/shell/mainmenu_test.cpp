@@ -117,7 +117,7 @@ TEST(Pulldowns, ClosingRestoresEveryCellUnderThePulldownAndItsShadow) {
     Frame s = walk(g, keys);
     for (int r = 3; r <= 25; ++r) EXPECT_EQ(rowtext(s, r), rowtext(before, r)) << keys << " row " << r;
     for (int r = 3; r <= 25; ++r)
-      for (int c = 1; c <= 80; ++c) ASSERT_EQ(s.at(r, c), before.at(r, c)) << keys << " " << r << "," << c;
+      for (int c = 1; c <= 80; ++c) ASSERT_EQ(s.attrib(r, c), before.attrib(r, c)) << keys << " " << r << "," << c;
   }
 }
 

@@ -53,10 +53,10 @@ struct Opened {
 std::string firstdiff(const Frame& a, const Frame& b) {
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c)
-      if (a.ch(r, c) != b.ch(r, c) || a.at(r, c) != b.at(r, c))
+      if (a.ch(r, c) != b.ch(r, c) || a.attrib(r, c) != b.attrib(r, c))
         return "row " + std::to_string(r) + " col " + std::to_string(c) + ": " +
-               std::to_string(a.ch(r, c)) + "/" + std::to_string(a.at(r, c)) + " against " +
-               std::to_string(b.ch(r, c)) + "/" + std::to_string(b.at(r, c));
+               std::to_string(a.ch(r, c)) + "/" + std::to_string(a.attrib(r, c)) + " against " +
+               std::to_string(b.ch(r, c)) + "/" + std::to_string(b.attrib(r, c));
   return "cursor or mode";
 }
 

@@ -28,7 +28,7 @@ TEST(Splash, TextsColoursAndFrame) {
   EXPECT_EQ(centred(s, 10, "VGA monitor in video mode 3"), "VGA monitor in video mode 3");
   EXPECT_EQ(s.ch(5, 20), 201);
   EXPECT_EQ(s.ch(15, 59), 188);
-  EXPECT_EQ(s.at(5, 20), 7);  // the frame in the start-up attribute
+  EXPECT_EQ(s.attrib(5, 20), 7);  // the frame in the start-up attribute
   EXPECT_EQ(spanattr(s, 6, 21, 38), attr(15, 7));
   EXPECT_NE(rowtext(s, 12, 21, 38), std::string(38, ' '));  // the credits
   EXPECT_NE(rowtext(s, 13, 21, 38), std::string(38, ' '));
@@ -147,7 +147,7 @@ TEST(Closing, EscOnTheBarShowsTheClosingWindowForThreeSecondsAndEnds) {
   EXPECT_EQ(rowtext(c, 12, 31, 23), "Quorvane Code Generator");
   EXPECT_EQ(spanattr(c, 12, 17, 50), attr(0, 7));
   EXPECT_EQ(c.ch(9, 16), 201);
-  EXPECT_EQ(c.at(9, 16), attr(1, 7));
+  EXPECT_EQ(c.attrib(9, 16), attr(1, 7));
   EXPECT_EQ(rowtext(c, 1), std::string(80, ' '));
   // Afterwards: a cleared screen and the cursor back.
   Frame end = screen();

@@ -43,9 +43,9 @@ std::string dump(const Frame& f) {
 }
 
 int spanattr(const Frame& f, int row, int col, int len) {
-  int a = f.at(row, col);
+  int a = f.attrib(row, col);
   for (int c = col; c < col + len; ++c)
-    if (f.at(row, c) != a) return -1;
+    if (f.attrib(row, c) != a) return -1;
   return a;
 }
 

@@ -32,7 +32,7 @@ std::string attrpicture(const Frame& f, int row, int col, int rows, int cols) {
   std::string out;
   for (int r = row; r < row + rows; ++r) {
     for (int c = col; c < col + cols; ++c) {
-      int a = f.at(r, c);
+      int a = f.attrib(r, c);
       std::size_t k = 0;
       while (k < seen.size() && seen[k] != a) ++k;
       if (k == seen.size()) seen.push_back(a);

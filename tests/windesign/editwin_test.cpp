@@ -319,7 +319,7 @@ TEST_F(EditWin, ClearDialogAndItsNo) {
   EXPECT_EQ(rowtext(*w, 13, 27, 29), "All window parameters will be") << dump(*w);
   EXPECT_EQ(rowtext(*w, 14, 35, 13), "cleared to 0.");
   EXPECT_EQ(rowtext(*w, 15, 32, 18), "Continue [Y / N] ?");
-  EXPECT_EQ(w->at(18, 19), 0x08);  // shadow on the left, one line below
+  EXPECT_EQ(w->attrib(18, 19), 0x08);  // shadow on the left, one line below
 }
 
 }  // namespace

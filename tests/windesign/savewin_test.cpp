@@ -175,7 +175,7 @@ TEST_F(SaveWin, LanguageMenuOpensOnTheLastChoice) {
   EXPECT_EQ(spanattr(s, 9, 13, 13), 0x70);
   EXPECT_EQ(rowtext(s, 10, 16, 6), "Pascal");
   EXPECT_EQ(s.ch(8, 12), 209);  // hangs from the pull-down above
-  EXPECT_EQ(s.at(12, 10), 0x08);
+  EXPECT_EQ(s.attrib(12, 10), 0x08);
   while (wl.wintop > 0) closewin();
 
   f.keys("Down Enter Idle Space");
@@ -184,7 +184,7 @@ TEST_F(SaveWin, LanguageMenuOpensOnTheLastChoice) {
   s = screen();
   EXPECT_EQ(spanattr(s, 10, 13, 13), 0x70) << dump(s);
   EXPECT_EQ(spanattr(s, 9, 13, 3), 0x17);  // Basic is plain again, its first letter white
-  EXPECT_EQ(s.at(9, 16), 0x1F);
+  EXPECT_EQ(s.attrib(9, 16), 0x1F);
   EXPECT_EQ(sh.langmenu.curntpos, 2);
 }
 
@@ -201,7 +201,7 @@ TEST_F(SaveWin, ResultWindowShowsOnceTheFileIsWritten) {
   EXPECT_EQ(s.ch(19, 76), 188);
   EXPECT_EQ(rowtext(s, 12, 7, 69), std::string(69, ' '));  // nothing inside
   EXPECT_EQ(spanattr(s, 12, 7, 69), 0x20);
-  EXPECT_EQ(s.at(20, 4), 0x08);
+  EXPECT_EQ(s.attrib(20, 4), 0x08);
   EXPECT_EQ(rowtext(s, 9, 16, 6), "Basic ");  // the language window stays under it
   EXPECT_EQ(rowtext(s, 25, 6, 69), statusline("Press any key to continue..."));
   EXPECT_EQ(wl.wintop, 2);

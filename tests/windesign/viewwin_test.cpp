@@ -49,7 +49,7 @@ void expectbackground(const Frame& s, byte a, int wr1, int wc1, int wr2, int wc2
     for (int c = 1; c <= 80; ++c) {
       if (r >= wr1 && r <= wr2 && c >= wc1 && c <= wc2) continue;
       ASSERT_EQ(s.ch(r, c), ' ') << r << "," << c << "\n" << dump(s);
-      ASSERT_EQ(s.at(r, c), a) << r << "," << c << "\n" << dump(s);
+      ASSERT_EQ(s.attrib(r, c), a) << r << "," << c << "\n" << dump(s);
     }
 }
 
@@ -59,8 +59,8 @@ TEST_F(ViewWin, ExampleWindowOnABlueScreen) {
   // screenback 9 keeps only its low three bits: blue, and light grey spaces.
   // The window with its right shadow covers rows 5..15, columns 10..51.
   expectbackground(s, 0x17, 5, 10, 15, 51);
-  for (int c = 1; c <= 5; ++c) EXPECT_EQ(s.at(25, c), 0x17);
-  for (int c = 75; c <= 80; ++c) EXPECT_EQ(s.at(25, c), 0x17);
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(s.attrib(25, c), 0x17);
+  for (int c = 75; c <= 80; ++c) EXPECT_EQ(s.attrib(25, c), 0x17);
   EXPECT_EQ(rowtext(s, 25, 6, 69), statusline("Press any key to continue..."));
   EXPECT_EQ(spanattr(s, 25, 6, 69), 0x7E);
   // The window at rows 5..14, columns 10..49, with a ring of the screen:
@@ -203,7 +203,7 @@ TEST_F(ViewWin, TenRowWindowSampleAndTitlesInAllSixPlaces) {
     EXPECT_EQ(rowtext(s, p.row, p.col, int(p.text.size())), p.text) << dump(s);
     EXPECT_EQ(spanattr(s, p.row, p.col, int(p.text.size())), (k << 4) | (8 + k));
     EXPECT_EQ(s.ch(p.row, p.col + int(p.text.size())), 196);  // the frame goes on after it
-    EXPECT_EQ(s.at(p.row, p.col + int(p.text.size())), 0x17);
+    EXPECT_EQ(s.attrib(p.row, p.col + int(p.text.size())), 0x17);
   }
   EXPECT_EQ(s.ch(4, 11), 196);
   EXPECT_EQ(s.ch(13, 48), 196);
@@ -243,8 +243,8 @@ TEST_F(ViewWin, BorderTypesOutsideTheTableDrawSpaces) {
     EXPECT_EQ(spanattr(s, 9, 10, 20), 0x4E);
     for (int r = 6; r <= 8; ++r) {
       EXPECT_EQ(s.ch(r, 10), ' ');
-      EXPECT_EQ(s.at(r, 10), 0x4E);
-      EXPECT_EQ(s.at(r, 29), 0x4E);
+      EXPECT_EQ(s.attrib(r, 10), 0x4E);
+      EXPECT_EQ(s.attrib(r, 29), 0x4E);
       EXPECT_EQ(spanattr(s, r, 11, 18), 0x70);
     }
     expectbackground(s, 0x17, 5, 10, 9, 29);

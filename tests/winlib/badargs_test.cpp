@@ -25,7 +25,7 @@ void scribble() {
 bool samecells(const Frame& a, const Frame& b) {
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c)
-      if (a.ch(r, c) != b.ch(r, c) || a.at(r, c) != b.at(r, c)) return false;
+      if (a.ch(r, c) != b.ch(r, c) || a.attrib(r, c) != b.attrib(r, c)) return false;
   return true;
 }
 

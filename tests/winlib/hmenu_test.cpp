@@ -166,12 +166,12 @@ TEST_F(HMenuTest, LayoutAndHighlightCells) {
         EXPECT_EQ(col, kStart[k]);
       }
       ASSERT_EQ(rowtext(s, r, col, len), t) << dump(s);
-      EXPECT_EQ(s.at(r, col - 1), kText);
-      EXPECT_EQ(s.at(r, col + len), kText);
+      EXPECT_EQ(s.attrib(r, col - 1), kText);
+      EXPECT_EQ(s.attrib(r, col + len), kText);
       if (k == 2) {
         EXPECT_EQ(spanattr(s, r, col, len), kHigh);
       } else {  // item 1 had the highlight and got its colours back
-        EXPECT_EQ(s.at(r, col), kFirst);
+        EXPECT_EQ(s.attrib(r, col), kFirst);
         EXPECT_EQ(spanattr(s, r, col + 1, len - 1), kText);
       }
       col += len;
@@ -186,7 +186,7 @@ TEST_F(HMenuTest, SeveralLetterMatchesLeaveTheLastChosen) {
   EXPECT_EQ(m.curntpos, 2);
   EXPECT_EQ(lit(), 2);
   Frame s = screen();
-  EXPECT_EQ(s.at(kBarRow, 14), kFirst);
+  EXPECT_EQ(s.attrib(kBarRow, 14), kFirst);
   EXPECT_EQ(spanattr(s, kBarRow, 15, 3), kText);
 }
 
@@ -226,7 +226,7 @@ TEST_F(HMenuTest, CountAboveFifteenUsesFifteenItems) {
   // Items at columns 3, 6, ... 45; the last one, "O", carries the bar.
   Frame s = screen();
   EXPECT_EQ(s.ch(kBarRow, 45), 'O');
-  EXPECT_EQ(s.at(kBarRow, 45), kHigh) << dump(s);
+  EXPECT_EQ(s.attrib(kBarRow, 45), kHigh) << dump(s);
   EXPECT_EQ(s.ch(kBarRow, 48), ' ');
   ASSERT_TRUE(run("Right Enter"));
   EXPECT_EQ(m.curntpos, 1);

@@ -30,7 +30,7 @@ TEST(Writeat, RunPastColumn80GoesOnAtNextRow) {
   EXPECT_EQ(rowtext(s, 2, 78, 3), "abc");
   EXPECT_EQ(rowtext(s, 3, 1, 2), "de");
   EXPECT_EQ(spanattr(s, 3, 1, 2), attr(14, 1));
-  EXPECT_EQ(s.at(3, 3), 7);
+  EXPECT_EQ(s.attrib(3, 3), 7);
 }
 
 TEST(Writeat, CellsOutsideTheSegmentAreDropped) {
@@ -71,7 +71,7 @@ TEST(SaveRestoreBox, RoundTripsARectangle) {
   restorebox(9, 9, 3, 12, buf);
   EXPECT_EQ(rowtext(screen(), 10, 10, 10), "saved text");
   EXPECT_EQ(spanattr(screen(), 10, 10, 10), 0x1E);
-  EXPECT_EQ(screen().at(9, 9), 7);
+  EXPECT_EQ(screen().attrib(9, 9), 7);
 }
 
 TEST(Videobase, FollowsTheBiosModeByte) {

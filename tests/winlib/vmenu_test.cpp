@@ -284,7 +284,7 @@ TEST_F(VMenuTest, SeveralLetterMatchesLeaveOneBar) {
   for (int i = 1; i <= 3; ++i) {
     int c = startcol(m.item[i]);
     EXPECT_EQ(rowtext(s, line(i), c - 2, 2), i == 3 ? "\xCD\x10" : "  ") << i << dump(s);
-    EXPECT_EQ(s.at(line(i), c), kFirst);
+    EXPECT_EQ(s.attrib(line(i), c), kFirst);
   }
 }
 

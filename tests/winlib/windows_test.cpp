@@ -91,7 +91,7 @@ TEST(Frames, EveryBorderTypeUsesItsRowOfTheTable) {
     EXPECT_EQ(s.ch(5, 10), bc[4]) << t;
     EXPECT_EQ(s.ch(3, 7), bc[5]) << t;
     EXPECT_EQ(s.ch(6, 8), bc[5]) << t;
-    EXPECT_EQ(s.at(3, 5), 0x1F);
+    EXPECT_EQ(s.attrib(3, 5), 0x1F);
     EXPECT_EQ(rowtext(s, 4, 6, 4), "    ");
     EXPECT_EQ(spanattr(s, 4, 6, 4), 0x17);
   }

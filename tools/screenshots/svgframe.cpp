@@ -4,7 +4,7 @@
 #include <map>
 
 #include "boxlines.h"
-#include "terminal/cellstyle.h"
+#include "terminal/termattr.h"
 #include "base/cp437.h"
 
 namespace {
@@ -51,13 +51,13 @@ std::string xmlattr(const std::string& t) {
 // The colours a cell shows: on a colour adapter the attribute's own (bit 7
 // blinks and leaves the background alone); on a monochrome one, what that
 // adapter makes of the attribute, in grey and white on black.
-struct Look {
+struct Rendition {
   int fg, bg;
   bool underline = false;
 };
-Look lookof(byte a, bool mono) {
+Rendition lookof(byte a, bool mono) {
   if (!mono) return {pcrgb(a & 15), pcrgb((a >> 4) & 7)};
-  CellStyle s = cellstyle(a, Depth::Mono);
+  TermAttr s = termattr(a, Depth::Mono);
   int on = s.bold ? pcrgb(15) : pcrgb(7);
   if (s.invisible) return {pcrgb(0), pcrgb(0)};
   if (s.reverse) return {pcrgb(0), pcrgb(7)};
@@ -97,8 +97,8 @@ std::string framesvg(const Frame& f, const std::string& title) {
   out += "<rect width=\"720\" height=\"400\" fill=\"#000000\"/>\n";
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80;) {
-      int bg = lookof(f.at(r, c), f.mono).bg, end = c;
-      while (end <= 80 && lookof(f.at(r, end), f.mono).bg == bg) ++end;
+      int bg = lookof(f.attrib(r, c), f.mono).bg, end = c;
+      while (end <= 80 && lookof(f.attrib(r, end), f.mono).bg == bg) ++end;
       if (bg != 0)
         out += "<rect x=\"" + num((c - 1) * kW) + "\" y=\"" + num((r - 1) * kH) + "\" width=\"" +
                num((end - c) * kW) + "\" height=\"" + num(kH) + "\" fill=\"" + hex(bg) + "\"/>\n";
@@ -112,7 +112,7 @@ std::string framesvg(const Frame& f, const std::string& title) {
   std::map<int, std::string> texts;  // one element per glyph: renderers differ in placing runs
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
-      Look lk = lookof(f.at(r, c), f.mono);
+      Rendition lk = lookof(f.attrib(r, c), f.mono);
       if (lk.fg == lk.bg && !lk.underline) continue;  // nothing shows
       double x = (c - 1) * kW, y = (r - 1) * kH;
       if (lk.underline)
@@ -148,7 +148,7 @@ std::string framesvg(const Frame& f, const std::string& title) {
   if (f.cursorvisible && f.cursorrow >= 0 && f.cursorrow < 25 && f.cursorcol >= 0 && f.cursorcol < 80) {
     int start = f.cursorstart & 7, end = f.cursorend & 7;
     if (end < start) end = 7;
-    Look lk = lookof(f.at(f.cursorrow + 1, f.cursorcol + 1), f.mono);
+    Rendition lk = lookof(f.attrib(f.cursorrow + 1, f.cursorcol + 1), f.mono);
     out += "<rect x=\"" + num(f.cursorcol * kW) + "\" y=\"" + num(f.cursorrow * kH + start * 2) +
            "\" width=\"" + num(kW) + "\" height=\"" + num((end - start + 1) * 2) + "\" fill=\"" + hex(lk.fg) +
            "\"/>\n";

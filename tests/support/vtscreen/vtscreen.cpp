@@ -40,7 +40,7 @@ int VtScreen::param(std::size_t i, int dflt) const {
 
 void VtScreen::erase(int r, int c0, int c1) {
   VtCell blank;
-  blank.pen.bg = pen_.bg;  // erasing takes the current background
+  blank.pen.bg = rendition_.bg;  // erasing takes the current background
   for (int c = std::max(c0, 0); c < std::min(c1, cols_); ++c) cells_[std::size_t(r * cols_ + c)] = blank;
 }
 
@@ -73,7 +73,7 @@ void VtScreen::put(char32_t c) {
     linefeed();
   }
   wrapnext_ = false;
-  cells_[std::size_t(row_ * cols_ + col_)] = VtCell{c, pen_};
+  cells_[std::size_t(row_ * cols_ + col_)] = VtCell{c, rendition_};
   last_ = c;
   if (col_ == cols_ - 1) wrapnext_ = true;
   else ++col_;
@@ -83,28 +83,28 @@ void VtScreen::sgr() {
   if (params_.empty()) params_.push_back(0);
   for (std::size_t i = 0; i < params_.size(); ++i) {
     int p = params_[i] < 0 ? 0 : params_[i];
-    if (p == 0) pen_ = VtPen{};
-    else if (p == 1) pen_.flags |= 1;
-    else if (p == 2) pen_.flags |= 2;
-    else if (p == 3) pen_.flags |= 4;
-    else if (p == 4) pen_.flags |= 8;
-    else if (p == 5) pen_.flags |= 16;
-    else if (p == 7) pen_.flags |= 32;
-    else if (p == 8) pen_.flags |= 64;
-    else if (p == 22) pen_.flags &= ~3u;
-    else if (p == 23) pen_.flags &= ~4u;
-    else if (p == 24) pen_.flags &= ~8u;
-    else if (p == 25) pen_.flags &= ~16u;
-    else if (p == 27) pen_.flags &= ~32u;
-    else if (p == 28) pen_.flags &= ~64u;
-    else if (p >= 30 && p <= 37) pen_.fg = p - 30;
-    else if (p >= 40 && p <= 47) pen_.bg = p - 40;
-    else if (p >= 90 && p <= 97) pen_.fg = p - 90 + 8;
-    else if (p >= 100 && p <= 107) pen_.bg = p - 100 + 8;
-    else if (p == 39) pen_.fg = -1;
-    else if (p == 49) pen_.bg = -1;
+    if (p == 0) rendition_ = VtPen{};
+    else if (p == 1) rendition_.flags |= 1;
+    else if (p == 2) rendition_.flags |= 2;
+    else if (p == 3) rendition_.flags |= 4;
+    else if (p == 4) rendition_.flags |= 8;
+    else if (p == 5) rendition_.flags |= 16;
+    else if (p == 7) rendition_.flags |= 32;
+    else if (p == 8) rendition_.flags |= 64;
+    else if (p == 22) rendition_.flags &= ~3u;
+    else if (p == 23) rendition_.flags &= ~4u;
+    else if (p == 24) rendition_.flags &= ~8u;
+    else if (p == 25) rendition_.flags &= ~16u;
+    else if (p == 27) rendition_.flags &= ~32u;
+    else if (p == 28) rendition_.flags &= ~64u;
+    else if (p >= 30 && p <= 37) rendition_.fg = p - 30;
+    else if (p >= 40 && p <= 47) rendition_.bg = p - 40;
+    else if (p >= 90 && p <= 97) rendition_.fg = p - 90 + 8;
+    else if (p >= 100 && p <= 107) rendition_.bg = p - 100 + 8;
+    else if (p == 39) rendition_.fg = -1;
+    else if (p == 49) rendition_.bg = -1;
     else if (p == 38 || p == 48) {
-      int& slot = p == 38 ? pen_.fg : pen_.bg;
+      int& slot = p == 38 ? rendition_.fg : rendition_.bg;
       if (i + 2 < params_.size() && params_[i + 1] == 5) {
         slot = params_[i + 2];
         i += 2;
@@ -177,12 +177,12 @@ void VtScreen::csi(char f) {
     case 'X': erase(row_, col_, col_ + n); break;
     case '@': {
       VtCell* r = &cells_[std::size_t(row_ * cols_)];
-      for (int c = cols_ - 1; c >= col_; --c) r[c] = c - n >= col_ ? r[c - n] : VtCell{U' ', VtPen{-1, pen_.bg, 0}};
+      for (int c = cols_ - 1; c >= col_; --c) r[c] = c - n >= col_ ? r[c - n] : VtCell{U' ', VtPen{-1, rendition_.bg, 0}};
       break;
     }
     case 'P': {
       VtCell* r = &cells_[std::size_t(row_ * cols_)];
-      for (int c = col_; c < cols_; ++c) r[c] = c + n < cols_ ? r[c + n] : VtCell{U' ', VtPen{-1, pen_.bg, 0}};
+      for (int c = col_; c < cols_; ++c) r[c] = c + n < cols_ ? r[c + n] : VtCell{U' ', VtPen{-1, rendition_.bg, 0}};
       break;
     }
     case 'L': if (row_ >= top_ && row_ <= bottom_) scrolldown(row_, bottom_, n); break;

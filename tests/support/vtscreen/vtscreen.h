@@ -35,7 +35,7 @@ class VtScreen {
   std::string text() const;                      // rows as UTF-8, joined by newlines
   int row() const { return row_; }
   int col() const { return col_; }
-  const VtPen& pen() const { return pen_; }
+  const VtPen& pen() const { return rendition_; }
 
  private:
   void put(char32_t c);
@@ -52,7 +52,7 @@ class VtScreen {
   int row_ = 0, col_ = 0, srow_ = 0, scol_ = 0;
   bool wrapnext_ = false, autowrap_ = true, appcursor_ = false, alt_ = false;
   int top_ = 0, bottom_;
-  VtPen pen_;
+  VtPen rendition_;
   bool g0graphics_ = false, g1graphics_ = false, shifted_ = false;
   // Parser state.
   enum class St { Ground, Esc, EscInter, Csi, Osc, OscEsc, Dcs } st_ = St::Ground;

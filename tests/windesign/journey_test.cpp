@@ -9,11 +9,11 @@
 
 namespace {
 
-struct Road : WinDesignTest {
+struct WindowJourney : WinDesignTest {
   ScratchDir dir;
 };
 
-TEST_F(Road, EditViewSaveAndQuit) {
+TEST_F(WindowJourney, EditViewSaveAndQuit) {
   f.keys("Space Enter Enter");  // past the splash, Windows, Edit Window Parameters
   f.keys("'1' Enter '5' Enter '10' Enter '10' Enter '40' Enter '14' Enter '1' Enter '15' Enter "
          "'1' Enter '2' Enter '8' Enter Enter '2' Enter '1' Enter");
@@ -33,11 +33,11 @@ TEST_F(Road, EditViewSaveAndQuit) {
   const Frame* view = lastframe(10, 24, "This is text.");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(rowtext(*view, 5, 28, 4), "Main");
-  EXPECT_EQ(view->at(5, 28), 0x4F);
-  EXPECT_EQ(view->at(1, 1), 0x17);
+  EXPECT_EQ(view->attrib(5, 28), 0x4F);
+  EXPECT_EQ(view->attrib(1, 1), 0x17);
 }
 
-TEST_F(Road, FailedWindowAnsweredNoLeavesViewAndSaveInactive) {
+TEST_F(WindowJourney, FailedWindowAnsweredNoLeavesViewAndSaveInactive) {
   f.keys("Space Enter Enter Esc Idle 'n'");  // Edit, Esc at once: message 7, then N
   RunResult r = runwhole();
   ASSERT_FALSE(r.ended);

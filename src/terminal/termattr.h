@@ -10,18 +10,18 @@ enum class Depth { Mono, Colours8, Colours16, Colours256 };
 // any terminal monochrome.
 Depth depthfor(int colours, bool nocolour);
 
-struct CellStyle {
+struct TermAttr {
   int fg = -1, bg = -1;  // terminal colour numbers; -1 when monochrome
   bool bold = false;
   bool blink = false;
   bool underline = false;
   bool reverse = false;
   bool invisible = false;  // draw a blank instead of the character
-  bool operator==(const CellStyle&) const = default;
+  bool operator==(const TermAttr&) const = default;
 };
 
 // The look of attribute `a`: bits 0-3 foreground, 4-6 background, 7 blink.
-CellStyle cellstyle(byte a, Depth d);
+TermAttr termattr(byte a, Depth d);
 
 // Nearest entry of the xterm 256-colour cube or grey ramp (16..255) to PC
 // colour `pc` (0..15); entries 0..15 are left alone as themes change them.

@@ -1,4 +1,4 @@
-#include "terminal/cellstyle.h"
+#include "terminal/termattr.h"
 
 #include <array>
 
@@ -28,8 +28,8 @@ long distance(int a, int b) {
 // A monochrome adapter: black on black hides the character, black on light
 // grey is reverse video, foreground 1 underlines; the intensity bit
 // brightens and bit 7 blinks whatever was chosen.
-CellStyle monostyle(byte a) {
-  CellStyle s;
+TermAttr monostyle(byte a) {
+  TermAttr s;
   int fg = a & 7, bg = (a >> 4) & 7;
   s.blink = (a & 0x80) != 0;
   if (fg == 0 && bg == 0) {
@@ -76,9 +76,9 @@ int xterm256of(int pc) {
   return table[std::size_t(pc & 15)];
 }
 
-CellStyle cellstyle(byte a, Depth d) {
+TermAttr termattr(byte a, Depth d) {
   if (d == Depth::Mono) return monostyle(a);
-  CellStyle s;
+  TermAttr s;
   int fg = a & 15, bg = (a >> 4) & 7;
   s.blink = (a & 0x80) != 0;
   switch (d) {

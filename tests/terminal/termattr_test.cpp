@@ -1,20 +1,20 @@
 // Attribute bytes onto terminal colours, and a monochrome adapter's looks.
-#include "terminal/cellstyle.h"
+#include "terminal/termattr.h"
 
 #include <gtest/gtest.h>
 
-TEST(CellStyle, PcPaletteOn256Colours) {
+TEST(TermAttr, PcPaletteOn256Colours) {
   // The nearest cube or grey entries; colour 6 is brown (175, 95, 0).
   const int want[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(xterm256of(pc), want[pc]) << "PC colour " << pc;
 }
 
-TEST(CellStyle, PcColoursOnAnsiNumbers) {
+TEST(TermAttr, PcColoursOnAnsiNumbers) {
   const int want[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(ansiof(pc), want[pc]) << "PC colour " << pc;
 }
 
-TEST(CellStyle, Depth) {
+TEST(TermAttr, Depth) {
   EXPECT_EQ(depthfor(256, false), Depth::Colours256);
   EXPECT_EQ(depthfor(16777216, false), Depth::Colours256);
   EXPECT_EQ(depthfor(88, false), Depth::Colours16);
@@ -25,14 +25,14 @@ TEST(CellStyle, Depth) {
   EXPECT_EQ(depthfor(256, true), Depth::Mono);
 }
 
-TEST(CellStyle, ColourAttributes) {
+TEST(TermAttr, ColourAttributes) {
   struct Case {
     byte a;
     Depth d;
-    CellStyle want;
+    TermAttr want;
   };
   auto st = [](int fg, int bg, bool bold, bool blink) {
-    CellStyle s;
+    TermAttr s;
     s.fg = fg, s.bg = bg, s.bold = bold, s.blink = blink;
     return s;
   };
@@ -49,12 +49,12 @@ TEST(CellStyle, ColourAttributes) {
       {0x8C, Depth::Colours8, st(1, 0, true, true)},
   };
   for (const Case& c : cases) {
-    CellStyle s = cellstyle(c.a, c.d);
+    TermAttr s = termattr(c.a, c.d);
     EXPECT_EQ(s, c.want) << "attribute " << int(c.a) << " fg " << s.fg << " bg " << s.bg << " bold " << s.bold;
   }
 }
 
-TEST(CellStyle, MonochromeAdapterLooks) {
+TEST(TermAttr, MonochromeAdapterLooks) {
   struct Case {
     byte a;
     bool bold, underline, reverse, invisible, blink;
@@ -76,7 +76,7 @@ TEST(CellStyle, MonochromeAdapterLooks) {
       {0x7F, true, false, false, false, false},
   };
   for (const Case& c : cases) {
-    CellStyle s = cellstyle(c.a, Depth::Mono);
+    TermAttr s = termattr(c.a, Depth::Mono);
     EXPECT_EQ(s.fg, -1);
     EXPECT_EQ(s.bg, -1);
     EXPECT_EQ(s.bold, c.bold) << "attribute " << int(c.a);
@@ -87,7 +87,7 @@ TEST(CellStyle, MonochromeAdapterLooks) {
   }
 }
 
-TEST(CellStyle, CursorShape) {
+TEST(TermAttr, CursorShape) {
   EXPECT_EQ(cursorstyle(4), 2);   // insert shape 0407h: block
   EXPECT_EQ(cursorstyle(0), 2);
   EXPECT_EQ(cursorstyle(6), 4);   // normal 0607h: underline

@@ -9,11 +9,11 @@
 
 namespace {
 
-struct Road : MenuDesignTest {
+struct MenuJourney : MenuDesignTest {
   ScratchDir dir;
 };
 
-TEST_F(Road, EditViewSaveBothAndQuit) {
+TEST_F(MenuJourney, EditViewSaveBothAndQuit) {
   f.keys("Space Enter Enter");  // past the splash, Windows, Edit Window Parameters
   f.keys("'1' Enter '5' Enter '10' Enter '10' Enter '40' Enter '14' Enter '1' Enter '15' Enter "
          "'1' Enter '2' Enter '8' Enter Enter '2' Enter '1' Enter");
@@ -38,7 +38,7 @@ TEST_F(Road, EditViewSaveBothAndQuit) {
   bool seen = false;
   for (const auto& s : f.hb.frames)
     if (rowtext(s.frame, 8, 28, 4) == "Quit" && spanattr(s.frame, 8, 11, 38) == 0x70 &&
-        rowtext(s.frame, 5, 28, 4) == "Main" && s.frame.at(1, 1) == 0x17)
+        rowtext(s.frame, 5, 28, 4) == "Main" && s.frame.attrib(1, 1) == 0x17)
       seen = true;
   EXPECT_TRUE(seen);
   EXPECT_EQ(mp().curntpos(), 3);
