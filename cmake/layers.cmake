@@ -3,7 +3,8 @@
 # stand-alone libFuzzer build in fuzz/.
 #
 # quorvane_layer(<target> DIR <folder under src/> [DEPS <layers>...]
-#                [LIBS <other libraries>...] [EXCLUDE <regex>...] [LIBRARY])
+#                [LIBS <other libraries>...] [EXCLUDE <regex>...]
+#                [SEES <layers whose every header it may include>...] [LIBRARY])
 #
 # LIBRARY marks the layers the shared library libzok is made of: they are
 # compiled position independent with hidden symbols, so the tool links the
@@ -19,30 +20,71 @@ include_guard(GLOBAL)
 get_filename_component(QUORVANE_TOP ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 function(quorvane_layer name)
-  cmake_parse_arguments(L "LIBRARY" "DIR" "DEPS;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "LIBRARY" "DIR" "DEPS;LIBS;EXCLUDE;SEES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${QUORVANE_TOP}/src/${L_DIR}/*.cpp)
   foreach(pattern IN LISTS L_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${pattern}")
   endforeach()
-  _quorvane_layer_target(${name} "${srcs}" "${L_DEPS}" "${L_LIBS}" "${L_LIBRARY}" quorvane_options)
+  _quorvane_layer_target(${name} ${L_DIR} "${srcs}" "${L_DEPS}" "${L_LIBS}" "${L_LIBRARY}" quorvane_options)
+  foreach(seen IN LISTS L_SEES)
+    target_link_libraries(${name} PRIVATE ${seen}_whole)
+  endforeach()
   if(L_LIBRARY)
     if(TARGET quorvane_plainoptions_differ)
       set(plaindeps "")
       foreach(dep IN LISTS L_DEPS)
         list(APPEND plaindeps ${dep}_plain)
       endforeach()
-      _quorvane_layer_target(${name}_plain "${srcs}" "${plaindeps}" "${L_LIBS}" ON quorvane_plainoptions)
+      _quorvane_layer_target(${name}_plain ${L_DIR} "${srcs}" "${plaindeps}" "${L_LIBS}" ON quorvane_plainoptions)
+      foreach(seen IN LISTS L_SEES)
+        target_link_libraries(${name}_plain PRIVATE ${seen}_whole)
+      endforeach()
     else()
       add_library(${name}_plain ALIAS ${name})
     endif()
   endif()
 endfunction()
 
-function(_quorvane_layer_target name srcs deps libs library options)
+# Headers are named from src/ ("console/crt.h"). A layer compiles against a
+# view of its own folder, and gives the layers above a view of what they may
+# include: for the layers in cmake/public-headers.txt only the headers named
+# there, for the others their whole folder. The views are links in the build
+# tree, so an include of a header a layer does not give fails to compile;
+# scripts/checklayers.sh checks the direction of every include as well.
+file(STRINGS ${QUORVANE_TOP}/cmake/public-headers.txt _quorvane_public REGEX "^[a-z]")
+
+function(_quorvane_views dir)
+  set(views ${CMAKE_BINARY_DIR}/layerviews)
+  if(NOT EXISTS ${views}/whole/${dir}/${dir})
+    file(MAKE_DIRECTORY ${views}/whole/${dir})
+    file(CREATE_LINK ${QUORVANE_TOP}/src/${dir} ${views}/whole/${dir}/${dir} SYMBOLIC)
+  endif()
+  set(given ${views}/whole/${dir})
+  foreach(line IN LISTS _quorvane_public)
+    string(REPLACE " " ";" words "${line}")
+    list(POP_FRONT words layer)
+    if(layer STREQUAL dir)
+      file(REMOVE_RECURSE ${views}/public/${dir})
+      file(MAKE_DIRECTORY ${views}/public/${dir}/${dir})
+      foreach(header IN LISTS words)
+        file(CREATE_LINK ${QUORVANE_TOP}/src/${dir}/${header} ${views}/public/${dir}/${dir}/${header} SYMBOLIC)
+      endforeach()
+      set(given ${views}/public/${dir})
+    endif()
+  endforeach()
+  set(_whole ${views}/whole/${dir} PARENT_SCOPE)
+  set(_given ${given} PARENT_SCOPE)
+endfunction()
+
+function(_quorvane_layer_target name dir srcs deps libs library options)
   add_library(${name} STATIC ${srcs})
-  # Headers are named from src/ ("console/crt.h"); which layer may include
-  # which is checked by scripts/checklayers.sh.
-  target_include_directories(${name} PUBLIC ${QUORVANE_TOP}/src)
+  _quorvane_views(${dir})
+  target_include_directories(${name} PRIVATE ${_whole} INTERFACE ${_given})
+  # All of a layer's headers, for the library's own layers and the tests.
+  if(NOT TARGET q${dir}_whole)
+    add_library(q${dir}_whole INTERFACE)
+    target_include_directories(q${dir}_whole INTERFACE ${_whole})
+  endif()
   target_link_libraries(${name} PUBLIC ${deps} ${libs} ${options})
   if(library)
     set_target_properties(${name} PROPERTIES
@@ -59,7 +101,8 @@ function(quorvane_program_layers)
   quorvane_layer(qbase DIR base LIBRARY)
   quorvane_layer(qterminal DIR terminal DEPS qbase LIBS quorvane_curses LIBRARY)
   quorvane_layer(qconsole DIR console DEPS qbase LIBRARY)
-  quorvane_layer(qwinlib DIR winlib DEPS qconsole LIBRARY)
+  # The window library works on the machine itself (all of the console).
+  quorvane_layer(qwinlib DIR winlib DEPS qconsole SEES qconsole LIBRARY)
   quorvane_layer(qforms DIR forms DEPS qwinlib)
   quorvane_layer(qshared DIR shared DEPS qforms)
   quorvane_layer(qwindesign DIR windesign DEPS qshared)

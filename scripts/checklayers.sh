@@ -4,17 +4,24 @@
 # on base without knowing each other, and the layers above the window
 # library see only the public headers of the console and the terminal.
 # Prints each include that breaks this and fails if there is any.
-# Usage: checklayers.sh [SRCDIR]
+# Usage: checklayers.sh [SRCDIR [PUBLIC-HEADERS-LIST]]
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
 
 # The layers from the bottom up; a layer may include those with a lower rank.
 declare -A rank=([base]=0 [terminal]=1 [console]=1 [winlib]=2 [capi]=3 [forms]=3
                  [shared]=4 [windesign]=5 [menudesign]=6 [shell]=7)
-# What the layers above the library may use of the layers under it.
-public_console=" console/console.h console/crt.h console/numtext.h console/runtime.h console/textfile.h console/real48.h "
-public_terminal=" terminal/terminal.h "
-public_winlib=" winlib/screen.h winlib/windows.h winlib/vmenu.h winlib/hmenu.h winlib/winrec.h "
+# What the layers above the library may use of the layers under it: the
+# list the build makes its include views from.
+publiclist=${2:-$(dirname "$0")/../cmake/public-headers.txt}
+publicof() {
+  awk -v layer="$1" '$1 == layer { for (i = 2; i <= NF; i++) printf " %s/%s", layer, $i } END { print " " }' "$publiclist"
+}
+public_console=$(publicof console)
+public_terminal=$(publicof terminal)
+public_winlib=$(publicof winlib)
+[[ $public_console != " " && $public_terminal != " " && $public_winlib != " " ]] ||
+  { echo "checklayers: no public headers read from $publiclist" >&2; exit 2; }
 
 bad=0
 complain() { echo "$1: includes \"$2\" ($3)"; bad=1; }
