@@ -1,3 +1,4 @@
+#include "base/screensize.h"
 #include "console/consolestate.h"
 #include "console/localetext.h"
 
@@ -15,7 +16,7 @@ void consoleinit(Backend& b, const std::vector<std::string>& args) {
   con = std::move(fresh);
   con.pc.reset(b.mono());
   con.LastMode = con.pc.videomode();
-  long off = (con.pc.cursorrow * 80 + con.pc.cursorcol) * 2 + 1;
+  long off = (con.pc.cursorrow * kCols + con.pc.cursorcol) * 2 + 1;
   con.TextAttr = con.pc.peek(con.pc.screenseg(), off) & 0x7F;
   con.NormAttr = con.TextAttr;
   // The command line comes in through the locale, as keys do.
@@ -47,7 +48,7 @@ Frame currentframe() {
   else
     for (std::size_t i = 0; i < f.cells.size(); ++i) f.cells[i] = con.pc.peek(seg, long(i));
   f.mono = con.pc.monoadapter;
-  f.cursorvisible = !con.pc.cursorhidden() && con.pc.cursorrow < 25 && con.pc.cursorcol < 80;
+  f.cursorvisible = !con.pc.cursorhidden() && con.pc.cursorrow < kRows && con.pc.cursorcol < kCols;
   f.cursorrow = con.pc.cursorrow;
   f.cursorcol = con.pc.cursorcol;
   f.cursorstart = (con.pc.cursorshape >> 8) & 0x1F;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/backend.h"
+#include "base/screensize.h"
 #include "console/console.h"
 #include "console/machine.h"
 
@@ -15,7 +16,7 @@ struct Console {
   byte TextAttr = 7;   // attribute of console output and ClrScr
   byte NormAttr = 7;   // TextAttr at start, for NormVideo
   word LastMode = 3;   // video mode at start
-  int wx1 = 1, wy1 = 1, wx2 = 80, wy2 = 25;  // text window, absolute corners
+  int wx1 = 1, wy1 = 1, wx2 = kCols, wy2 = kRows;  // text window, absolute corners
   bool nowindow = false;  // text goes nowhere (a window off the screen)
 
   int pendingscan = -1;  // ReadKey's second half of an extended key

@@ -1,4 +1,5 @@
 #include "console/crt.h"
+#include "base/screensize.h"
 
 #include "console/consolestate.h"
 #include "console/numtext.h"
@@ -80,7 +81,7 @@ void pumpkeys() {
 }  // namespace
 
 void Window(int x1, int y1, int x2, int y2) {
-  if (x1 < 1 || x1 > x2 || x2 > 80 || y1 < 1 || y1 > y2 || y2 > 25) return;
+  if (x1 < 1 || x1 > x2 || x2 > kCols || y1 < 1 || y1 > y2 || y2 > kRows) return;
   con.wx1 = x1, con.wy1 = y1, con.wx2 = x2, con.wy2 = y2;
   con.nowindow = false;
   GotoXY(1, 1);

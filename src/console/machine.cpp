@@ -1,11 +1,12 @@
 #include "console/machine.h"
+#include "base/screensize.h"
 
 void Machine::reset(bool mono) {
   monoadapter = mono;
   adapter = mono ? Adapter::MDA : Adapter::VGA;
   bios.fill(0);
   bios[0x49] = mono ? 7 : 3;  // video mode
-  bios[0x4A] = 80;            // columns per row
+  bios[0x4A] = kCols;           // columns per row
   bios[0x84] = 24;            // rows minus one
   for (auto* m : {&colourmem, &monomem}) {
     for (std::size_t i = 0; i < m->size(); i += 2) {

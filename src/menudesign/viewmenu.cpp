@@ -11,18 +11,18 @@
 // passes column 1 or the last column is cut there instead of wrapping onto
 // the neighbouring row. What lies on the screen shows exactly as drawn.
 #include "base/keycodes.h"
+#include "base/screensize.h"
+#include "console/crt.h"
 #include "menudesign/menudesign.h"
 #include "menudesign/menuparams.h"
 #include "shared/sharedstate.h"
 #include "windesign/winparams.h"
 #include "windesign/winpreview.h"
-#include "console/crt.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 
 namespace {
 
-constexpr int kScreenRows = 25;
 using keychar::kEnter, keychar::kEsc;
 using scancode::kHome, scancode::kUp, scancode::kEnd, scancode::kDown;
 
@@ -34,7 +34,7 @@ struct Span {
 Span onscreen(int row, int col, int n) {
   Span s;
   const int last = videobase().columns;
-  if (row < 1 || row > kScreenRows || n <= 0) return s;
+  if (row < 1 || row > kRows || n <= 0) return s;
   int from = col < 1 ? 1 : col;
   int to = col + n - 1 > last ? last : col + n - 1;
   if (from > to) return s;

@@ -1,4 +1,5 @@
 #include "winlib/screen.h"
+#include "base/screensize.h"
 
 #include "console/consolestate.h"
 #include "console/crt.h"
@@ -46,8 +47,6 @@ void rowburst(const VideoBase& v, F&& burst) {
 
 }  // namespace
 
-constexpr int kScreenRows = 25;
-
 OnScreen onscreen(long row, long col, long nrows, long ncols) {
   OnScreen s;
   if (nrows <= 0 || ncols <= 0) return s;
@@ -55,13 +54,13 @@ OnScreen onscreen(long row, long col, long nrows, long ncols) {
   s.top = row < 1 ? 1 : row;
   s.left = col < 1 ? 1 : col;
   long bottom = row + nrows - 1, right = col + ncols - 1;
-  s.bottom = bottom > kScreenRows ? kScreenRows : bottom;
+  s.bottom = bottom > kRows ? kRows : bottom;
   s.right = right > columns ? columns : right;
   return s;
 }
 
 bool onscreen(long row, long col) {
-  return row >= 1 && row <= kScreenRows && col >= 1 && col <= videobase().columns;
+  return row >= 1 && row <= kRows && col >= 1 && col <= videobase().columns;
 }
 
 void writeat(int16 row, int16 col, const std::string& s, int16 a) {
@@ -69,7 +68,7 @@ void writeat(int16 row, int16 col, const std::string& s, int16 a) {
   VideoBase v = videobase();
   // A run past the last column goes on at the next row, as in screen
   // memory; what falls before the first cell or past the last is dropped.
-  const long page = long(kScreenRows) * v.columns * 2;
+  const long page = long(kRows) * v.columns * 2;
   long off = celloffset(row, col);
   std::size_t n = s.size() > 255 ? 255 : s.size();
   rowburst(v, [&] {

@@ -1,4 +1,5 @@
 #include "winlib/windows.h"
+#include "base/screensize.h"
 
 #include "console/consolestate.h"
 #include "console/crt.h"
@@ -52,7 +53,7 @@ void drawframe(long left, long top, long right, long bottom, const FrameLook& f)
   OnScreen across = onscreen(1, left + 1, 1, right - left - 1);
   OnScreen down = onscreen(top + 1, 1, bottom - top - 1, 1);
   for (long r : {top, bottom})
-    if (r >= 1 && r <= 25)
+    if (r >= 1 && r <= kRows)
       for (long c = across.left; c <= across.right; ++c) putcellat(r, c, bc[5], ba);
   for (long c : {left, right})
     if (onscreen(1, c))
@@ -75,13 +76,13 @@ struct FrameShape {
 
 FrameShape lookof(const long edge[4]) {
   const long columns = videobase().columns;
-  if (edge[0] > columns || edge[1] < 1 || edge[2] > 25 || edge[3] < 1) return {{-1, -1, -1, -1}};
+  if (edge[0] > columns || edge[1] < 1 || edge[2] > kRows || edge[3] < 1) return {{-1, -1, -1, -1}};
   auto hold = [](long v, long hi) { return v < 0 ? 0 : v > hi + 1 ? hi + 1 : v; };
-  return {{hold(edge[0], columns), hold(edge[1], columns), hold(edge[2], 25), hold(edge[3], 25)}};
+  return {{hold(edge[0], columns), hold(edge[1], columns), hold(edge[2], kRows), hold(edge[3], kRows)}};
 }
 
 bool whollyon(const long edge[4]) {
-  return edge[0] >= 1 && edge[1] <= videobase().columns && edge[2] >= 1 && edge[3] <= 25;
+  return edge[0] >= 1 && edge[1] <= videobase().columns && edge[2] >= 1 && edge[3] <= kRows;
 }
 
 // Grow a frame out of the window's centre until it reaches the window.
@@ -158,12 +159,12 @@ void framewin(const Rect& w, int16 textattr, int16 borderattr, int16 bordertype,
 // text at all, so nothing written lands outside what closewin restores.
 void textwindowof(const winrec& w, bool screen) {
   if (screen) {
-    Window(1, 1, 80, 25);
+    Window(1, 1, kCols, kRows);
     return;
   }
   long x1 = long(w.col) + 1, y1 = long(w.row) + 1;
   long x2 = long(w.col) + w.cols - 2, y2 = long(w.row) + w.rows - 2;
-  if (x1 >= 1 && x1 <= x2 && x2 <= 80 && y1 >= 1 && y1 <= y2 && y2 <= 25)
+  if (x1 >= 1 && x1 <= x2 && x2 <= kCols && y1 >= 1 && y1 <= y2 && y2 <= kRows)
     Window(int(x1), int(y1), int(x2), int(y2));
   else
     NoWindow();

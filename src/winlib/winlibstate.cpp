@@ -1,4 +1,5 @@
 #include "winlib/winlibstate.h"
+#include "base/screensize.h"
 #include "winlib/windows.h"
 
 #include "console/consolestate.h"
@@ -10,7 +11,7 @@ int16 screenattr() { return wl.winstack[0].textattr; }
 
 void libinit() {
   wl.wintop = 0;
-  wl.winstack[0] = winrec{1, 25, 1, 80, con.TextAttr, 0, 0, 0, int16(WhereX()), int16(WhereY())};
+  wl.winstack[0] = winrec{1, kRows, 1, kCols, con.TextAttr, 0, 0, 0, int16(WhereX()), int16(WhereY())};
   wl.opened[0] = OpenWindow{};
   wl.opened[0].w = wl.winstack[0];
   wl.vmenuon = wl.hmenuon = false;
