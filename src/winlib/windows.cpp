@@ -7,7 +7,7 @@
 #include "winlib/screen.h"
 #include "winlib/winlibstate.h"
 
-const byte borderchars[17][6] = {
+const byte borderchars[kBorderTypes][6] = {
     {32, 32, 32, 32, 32, 32},       {218, 191, 192, 217, 179, 196},
     {201, 187, 200, 188, 186, 205}, {213, 184, 212, 190, 179, 205},
     {214, 183, 211, 189, 186, 196}, {219, 219, 219, 219, 219, 219},
@@ -35,7 +35,7 @@ Rect savedarea(const Rect& w, int16 shadowtype) {
 }
 
 // A border type outside the table draws like type 0: spaces.
-const byte* borderrow(int16 type) { return borderchars[type >= 0 && type <= 16 ? type : 0]; }
+const byte* borderrow(int16 type) { return borderchars[type >= 0 && type < kBorderTypes ? type : 0]; }
 
 struct FrameLook {
   int16 textattr, borderattr, bordertype;

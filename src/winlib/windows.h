@@ -24,7 +24,8 @@ void centerwin(int16 row, const std::string& s);
 constexpr int centredcol(int first, int width, int len) { return first + width / 2 - len / 2; }
 
 // The border table: top-left, top-right, bottom-left, bottom-right,
-// vertical, horizontal, for types 0..16.
-extern const byte borderchars[17][6];
+// vertical, horizontal, for types 0 .. kBorderTypes - 1.
+inline constexpr int kBorderTypes = 17;
+extern const byte borderchars[kBorderTypes][6];
 // Bytes of screen saved under a window of this size and shadow type.
 long savedsize(int16 rows, int16 cols, int16 shadowtype);

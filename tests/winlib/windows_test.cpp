@@ -77,23 +77,45 @@ TEST(Openwin, InteriorBecomesTheTextWindow) {
             "b 1E yellow on blue\n");
 }
 
-TEST(Frames, EveryBorderTypeUsesItsRowOfTheTable) {
-  for (int t = -1; t <= 17; ++t) {
+// Each border type as it looks on the screen, written out by hand rather than
+// read from the table under test; -1 and 17 lie outside it and draw spaces.
+TEST(Frames, EveryBorderTypeLooksAsDrawnHere) {
+  const std::string spaces = "      \n      \n      \n      \n";
+  const std::pair<int, std::string> frames[] = {
+      {-1, spaces},
+      {0, spaces},
+      {1, "┌────┐\n│    │\n│    │\n└────┘\n"},
+      {2, "╔════╗\n║    ║\n║    ║\n╚════╝\n"},
+      {3, "╒════╕\n│    │\n│    │\n╘════╛\n"},
+      {4, "╓────╖\n║    ║\n║    ║\n╙────╜\n"},
+      {5, "██████\n█    █\n█    █\n██████\n"},
+      {6, "░░░░░░\n░    ░\n░    ░\n░░░░░░\n"},
+      {7, "▒▒▒▒▒▒\n▒    ▒\n▒    ▒\n▒▒▒▒▒▒\n"},
+      {8, "▓▓▓▓▓▓\n▓    ▓\n▓    ▓\n▓▓▓▓▓▓\n"},
+      {9, "┬────┬\n│    │\n│    │\n└────┘\n"},
+      {10, "╦════╦\n║    ║\n║    ║\n╚════╝\n"},
+      {11, "╤════╤\n│    │\n│    │\n╘════╛\n"},
+      {12, "╥────╥\n║    ║\n║    ║\n╙────╜\n"},
+      {13, "├────┤\n│    │\n│    │\n└────┘\n"},
+      {14, "╠════╣\n║    ║\n║    ║\n╚════╝\n"},
+      {15, "╞════╡\n│    │\n│    │\n╘════╛\n"},
+      {16, "╟────╢\n║    ║\n║    ║\n╙────╜\n"},
+      {17, spaces},
+  };
+  static_assert(std::size(frames) == kBorderTypes + 2);
+  for (const auto& [type, look] : frames) {
     Fresh f;
-    openwin(3, 5, 4, 6, 0x17, 0x1F, int16(t), 0, 0, 0);
-    const byte* bc = borderchars[t >= 0 && t <= 16 ? t : 0];  // outside: spaces
+    openwin(3, 5, 4, 6, 0x17, 0x1F, int16(type), 0, 0, 0);
     Frame s = screen();
-    EXPECT_EQ(s.ch(3, 5), bc[0]) << t;
-    EXPECT_EQ(s.ch(3, 10), bc[1]) << t;
-    EXPECT_EQ(s.ch(6, 5), bc[2]) << t;
-    EXPECT_EQ(s.ch(6, 10), bc[3]) << t;
-    EXPECT_EQ(s.ch(4, 5), bc[4]) << t;
-    EXPECT_EQ(s.ch(5, 10), bc[4]) << t;
-    EXPECT_EQ(s.ch(3, 7), bc[5]) << t;
-    EXPECT_EQ(s.ch(6, 8), bc[5]) << t;
-    EXPECT_EQ(s.attrib(3, 5), 0x1F);
-    EXPECT_EQ(rowtext(s, 4, 6, 4), "    ");
-    EXPECT_EQ(spanattr(s, 4, 6, 4), 0x17);
+    EXPECT_PICTURE(picture(s, 3, 5, 4, 6), look) << "border type " << type;
+    EXPECT_PICTURE(attrpicture(s, 3, 5, 4, 6),
+                   "aaaaaa\n"
+                   "abbbba\n"
+                   "abbbba\n"
+                   "aaaaaa\n"
+                   "a 1F white on blue\n"
+                   "b 17 grey on blue\n")
+        << "border type " << type;
   }
 }
 

@@ -22,7 +22,7 @@ Frame borders() {
   Fresh f;
   fillbox(1, 1, 25, 80, ' ', attr(7, 0));
   writeat(1, 2, "The 17 border types, 0 to 16 (frame 15 on 1, text 14 on 1)", attr(15, 0));
-  for (int t = 0; t <= 16; ++t) {
+  for (int t = 0; t < kBorderTypes; ++t) {
     int row = 3 + (t / 6) * 7, col = 2 + (t % 6) * 13;
     drawwin(int16(row), int16(col), 6, 12, attr(14, 1), attr(15, 1), int16(t), 0, 0, 0);
     writeat(int16(row + 2), int16(col + 3), "type " + num(t), attr(14, 1));
