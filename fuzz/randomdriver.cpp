@@ -88,7 +88,7 @@ class Mutator {
           else s.insert(s.begin(), char(kRefuse));
           break;
         case 0:  // random terminal bytes
-          for (std::size_t k = below(16) + 1; k > 0; --k) s.insert(s.begin() + at, char(byteof()));
+          for (std::size_t k = below(16) + 1; k > 0; --k) s.insert(s.begin() + std::ptrdiff_t(at), char(byteof()));
           break;
         case 1: {  // a random key event
           const char pair[] = {char(0xFF), char(byteof()), char(below(2) ? byteof() : 0)};
@@ -104,7 +104,7 @@ class Mutator {
           break;
         }
         case 3:  // a pause or an idle spell
-          s.insert(s.begin() + at, char(below(2) ? 0xFE : 0xFD));
+          s.insert(s.begin() + std::ptrdiff_t(at), char(below(2) ? 0xFE : 0xFD));
           break;
         case 4:  // cut a piece out
           if (!s.empty()) s.erase(at < s.size() ? at : s.size() - 1, below(32) + 1);

@@ -9,7 +9,7 @@ std::string localefromcp437(const std::string& cp437) {
   std::string out;
   std::mbstate_t st{};
   char buf[MB_LEN_MAX];
-  for (unsigned char b : cp437) {
+  for (byte b : bytesof(cp437)) {
     char32_t u = cp437glyph(b);
     std::size_t n = std::wcrtomb(buf, wchar_t(u), &st);
     if (n == std::size_t(-1)) {

@@ -52,7 +52,7 @@ int ParamCount() { return con.args.empty() ? 0 : int(con.args.size()) - 1; }
 
 std::string ParamStr(int i) {
   if (i < 0 || i >= int(con.args.size())) return "";
-  std::string s = con.args[i];
+  std::string s = con.args[std::size_t(i)];
   if (s.size() > 255) s.resize(255);  // a Pascal string holds 255 characters
   return s;
 }
@@ -96,7 +96,8 @@ void RunError(int code, const std::string& filename) {
     // The name as the operating system was given it, in the user's
     // encoding; whatever it holds, no control code reaches the terminal.
     std::string shown;
-    for (unsigned char c : localefromcp437(filename)) shown += (c < 32 || c == 127) ? '?' : char(c);
+    const std::string name = localefromcp437(filename);
+    for (byte c : bytesof(name)) shown += (c < 32 || c == 127) ? '?' : char(c);
     line += " (" + shown + ")";
   }
   con.backend->errorline(line);

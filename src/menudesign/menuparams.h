@@ -15,10 +15,10 @@ struct MenuParams : ByteRecord<694> {
   // i = 1..15; any other number is an empty item that cannot be set, so a
   // count out of range never reads the fields behind the items.
   std::string item(int i) const {
-    return i >= 1 && i <= kItems ? gets(ITEM1 + 41 * (i - 1), kItemCap) : std::string();
+    return i >= 1 && i <= kItems ? gets(ITEM1 + 41 * std::size_t(i - 1), kItemCap) : std::string();
   }
   void setitem(int i, const std::string& s) {
-    if (i >= 1 && i <= kItems) sets(ITEM1 + 41 * (i - 1), kItemCap, s);
+    if (i >= 1 && i <= kItems) sets(ITEM1 + 41 * std::size_t(i - 1), kItemCap, s);
   }
   int16 itemcount() const { return geti(ITEMCOUNT); }
   int16 startpos() const { return geti(STARTPOS); }

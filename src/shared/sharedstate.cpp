@@ -10,7 +10,7 @@ void fillvmenu(vmenurec& m, std::initializer_list<const char*> items, int16 star
                const char* live) {
   m = vmenurec{};
   int i = 1;
-  for (const char* it : items) m.item[i++] = it;
+  for (const char* it : items) m.item[std::size_t(i++)] = it;
   m.itemcount = int16(items.size());
   m.startpos = startpos;
   m.curntpos = 0;

@@ -50,7 +50,7 @@ void stderrline(const std::string& line) {
     if (!failed && !writeall(STDERR_FILENO, piece, at)) failed = true;
     at = 0;
   };
-  for (unsigned char c : line) {
+  for (byte c : bytesof(line)) {
     piece[at++] = (c < 32 || c == 127) ? '?' : char(c);
     if (at == sizeof piece) put();
   }

@@ -26,12 +26,12 @@ struct WinParams : ByteRecord<238> {
   int16 zoom() const { return geti(ZOOM); }
   int16 screenback() const { return geti(SCREENBACK); }
   // k = 1..6
-  std::string title(int k) const { return gets(TITLE1 + 31 * (k - 1), kTitleCap); }
-  void settitle(int k, const std::string& s) { sets(TITLE1 + 31 * (k - 1), kTitleCap, s); }
-  int16 titlefore(int k) const { return geti(TITLEFORE1 + 2 * (k - 1)); }
-  int16 titleback(int k) const { return geti(TITLEBACK1 + 2 * (k - 1)); }
-  void settitlefore(int k, int16 v) { seti(TITLEFORE1 + 2 * (k - 1), v); }
-  void settitleback(int k, int16 v) { seti(TITLEBACK1 + 2 * (k - 1), v); }
+  std::string title(int k) const { return gets(TITLE1 + 31 * std::size_t(k - 1), kTitleCap); }
+  void settitle(int k, const std::string& s) { sets(TITLE1 + 31 * std::size_t(k - 1), kTitleCap, s); }
+  int16 titlefore(int k) const { return geti(TITLEFORE1 + 2 * std::size_t(k - 1)); }
+  int16 titleback(int k) const { return geti(TITLEBACK1 + 2 * std::size_t(k - 1)); }
+  void settitlefore(int k, int16 v) { seti(TITLEFORE1 + 2 * std::size_t(k - 1), v); }
+  void settitleback(int k, int16 v) { seti(TITLEBACK1 + 2 * std::size_t(k - 1), v); }
 };
 static_assert(sizeof(WinParams) == 238);
 static_assert(WinParams::TITLE1 + 31 * 6 == WinParams::TITLEFORE1);

@@ -39,7 +39,7 @@ struct HMenu {
     for (int k = 1; k <= n; ++k) {
       c += m.spacing;
       startcol[k] = c;
-      c += itemlen(m.item[k]);
+      c += itemlen(m.item[std::size_t(k)]);
     }
   }
 
@@ -47,17 +47,17 @@ struct HMenu {
   bool pulldown(int k) const { return menuflag(m.liveitem, k) == '1'; }
 
   void firstletterattr(int k) const {
-    const std::string& s = m.item[k];
+    const std::string& s = m.item[std::size_t(k)];
     if (m.flon && !s.empty()) writeat(row, start(k), s.substr(0, 1), m.flattr);
   }
 
   void drawitem(int k) const {
-    writeat(row, start(k), m.item[k], con.TextAttr);
+    writeat(row, start(k), m.item[std::size_t(k)], con.TextAttr);
     firstletterattr(k);
   }
 
   void paint(int k, int16 a) const {
-    int len = itemlen(m.item[k]);
+    int len = itemlen(m.item[std::size_t(k)]);
     if (len > 0) paintbox(row, start(k), 1, int16(len), a);
   }
 
@@ -109,7 +109,7 @@ void makehmenu(hmenurec& m) {
     if (m.flon) {
       // Every item is eligible; each match takes the highlight, the last stays.
       for (int k = 1; k <= n; ++k) {
-        if (!firstletter(m.item[k], ch)) continue;
+        if (!firstletter(m.item[std::size_t(k)], ch)) continue;
         if (m.curntpos >= 1) b.hide(m.curntpos);
         m.curntpos = int16(k);
         b.show(k);

@@ -32,7 +32,7 @@ struct VMenu {
   int row, col, cols;  // the top window's frame
 
   int line(int k) const { return row + k; }
-  int start(int k) const { return centredcol(col, cols, itemlen(m.item[k])); }
+  int start(int k) const { return centredcol(col, cols, itemlen(m.item[std::size_t(k)])); }
   bool inactive(int k) const { return menuflag(m.liveitem, k) == '0'; }
 
   void paintline(int k, int16 a) const {
@@ -40,7 +40,7 @@ struct VMenu {
   }
 
   void drawitem(int k) const {
-    const std::string& s = m.item[k];
+    const std::string& s = m.item[std::size_t(k)];
     if (inactive(k)) {
       writeat(int16(line(k)), int16(start(k)), s, m.noattr);
       return;
@@ -55,7 +55,7 @@ struct VMenu {
         paintline(k, m.hlattr);
         break;
       case 2:
-        paintbox(int16(line(k)), int16(start(k) - 1), 1, int16(itemlen(m.item[k]) + 2), m.hlattr);
+        paintbox(int16(line(k)), int16(start(k) - 1), 1, int16(itemlen(m.item[std::size_t(k)]) + 2), m.hlattr);
         break;
       case 3:
         writeat(int16(line(k)), int16(start(k) - 2), "\xCD\x10", m.hlattr);  // ═►
@@ -71,7 +71,7 @@ struct VMenu {
       return;
     }
     paintline(k, con.TextAttr);
-    const std::string& s = m.item[k];
+    const std::string& s = m.item[std::size_t(k)];
     if (m.flon && !s.empty()) writeat(int16(line(k)), int16(start(k)), s.substr(0, 1), m.flattr);
   }
 
@@ -137,7 +137,7 @@ void makevmenu(vmenurec& m) {
     if (m.flon) {
       // Every match takes the highlight in turn; the last one stays.
       for (int k = 1; k <= n; ++k) {
-        if (v.inactive(k) || !firstletter(m.item[k], ch)) continue;
+        if (v.inactive(k) || !firstletter(m.item[std::size_t(k)], ch)) continue;
         if (m.curntpos >= 1) v.hide(m.curntpos);
         m.curntpos = m.startpos = int16(k);
         v.show(k);

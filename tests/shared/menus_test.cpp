@@ -16,8 +16,8 @@ TEST(Initmenus, RecordsAsTheShellUsesThem) {
   EXPECT_EQ(sh.mainbar.liveitem, "110");
   EXPECT_EQ(sh.mainbar.spacing, 13);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(sh.winmenu.item[i].size(), 23u);
-    EXPECT_EQ(sh.vertmenu.item[i].size(), 21u);
+    EXPECT_EQ(sh.winmenu.item[std::size_t(i)].size(), 23u);
+    EXPECT_EQ(sh.vertmenu.item[std::size_t(i)].size(), 21u);
   }
   EXPECT_EQ(sh.langmenu.item[1], "Basic ");
   EXPECT_EQ(sh.langmenu.item[2], "Pascal");

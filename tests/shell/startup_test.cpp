@@ -55,7 +55,7 @@ TEST(Splash, AHugeSuffixSpillsOverTheSidesAndNothingBreaks) {
   // The 255-character line starts 127 columns left of the window's middle.
   long start = (8 - 1) * 80 + (40 - 127) - 1;
   std::string line;
-  for (long i = start; i < start + 255; ++i) line += char(s.cells[i * 2]);
+  for (long i = start; i < start + 255; ++i) line += char(s.cells[std::size_t(i * 2)]);
   EXPECT_EQ(line.substr(0, 22), "Code Generator for ZUV");
   EXPECT_EQ(line.size(), 255u);
   EXPECT_EQ(rowtext(screen(), 25, 14, 53), "Use arrow keys to change selection - Return to select");

@@ -66,7 +66,7 @@ std::vector<std::string> lines(const std::string& s) {
 
 int glyphs(const std::string& s) {
   int n = 0;
-  for (unsigned char b : s) n += (b & 0xC0) != 0x80;
+  for (byte b : bytesof(s)) n += (b & 0xC0) != 0x80;
   return n;
 }
 

@@ -18,7 +18,7 @@ std::vector<Key> named(const std::string& script) {
 
 std::string printable(const std::string& bytes) {
   std::string s;
-  for (unsigned char c : bytes) {
+  for (byte c : bytesof(bytes)) {
     if (c == 0x1b) s += "ESC ";
     else if (c < 32 || c >= 127) s += "\\x" + std::to_string(c) + " ";
     else s += char(c);

@@ -143,7 +143,7 @@ inline std::string lookof(const Grid& g, const std::string& text) {
   Place p = find(g, text);
   if (!p.found()) return "absent";
   int n = 0;  // characters, not bytes
-  for (unsigned char b : text) n += (b & 0xc0) != 0x80;
+  for (byte b : bytesof(text)) n += (b & 0xc0) != 0x80;
   return spanlook(g, p.row, p.col, n);
 }
 

@@ -171,7 +171,7 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   // Vertical Menus now opens on Edit Menu Parameters.
   t.keys("Right");
   ASSERT_TRUE(t.waitfor("Edit Menu Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return menubaron(g, "Edit Menu Parameters"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return menubaron(shown, "Edit Menu Parameters"); }))
       << t.screenansi();
   EXPECT_EQ(lookof(grid(t), "View Current Menu"), lk(kBlack, kBlue));
   t.keys("Enter");
@@ -198,8 +198,8 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
 
   // View: the menu inside the window, the bar on Open; Down, Enter takes Save.
   t.keys("Up Enter");
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return find(g, "Open").row == 6 && previewbaron(g, 6) && find(g, "Esc").row == 14;
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return find(shown, "Open").row == 6 && previewbaron(shown, 6) && find(shown, "Esc").row == 14;
   })) << t.screen();
   g = grid(t);
   EXPECT_EQ(cells(g, 5, 10, 40), "╔" + repeat("═", 17) + "Main" + repeat("═", 17) + "╗")
@@ -216,7 +216,7 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   EXPECT_EQ(spanbg(g, 7, 11, 17), kBlue);
   EXPECT_EQ(spanbg(g, 5, 1, 9), kBlue) << "the screen behind";
   t.keys("Down");
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return previewbaron(g, 7); })) << t.screenansi();
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return previewbaron(shown, 7); })) << t.screenansi();
   g = grid(t);
   EXPECT_EQ(spanbg(g, 6, 11, 38), kBlue) << t.screenansi();
   EXPECT_EQ(spanlook(g, 6, 28, 1), lk(kWhite, kBlue));
@@ -225,16 +225,16 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   t.keys("Enter");
   ASSERT_TRUE(t.waitgone("Open")) << t.screen();
   ASSERT_TRUE(t.waitfor("Clear Menu Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return menubaron(g, "View Current Menu"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return menubaron(shown, "View Current Menu"); }))
       << t.screenansi();
 
   // Save in Pascal: the language menu starts on Basic.
   t.keys("Down Down Enter");
   ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Basic"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Basic"); }))
       << t.screenansi();
   t.keys("Down");
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Pascal"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Pascal"); }))
       << t.screenansi();
   t.keys("Enter");
   ASSERT_TRUE(t.waitfor("Procedure Name:")) << t.screen();
@@ -263,7 +263,7 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   // name shows in the sub's field.
   t.keys("Enter");
   ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Pascal"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Pascal"); }))
       << t.screenansi();
   t.keys("Up Enter");
   ASSERT_TRUE(t.waitfor("Sub Name: mainrec")) << t.screen();
@@ -279,7 +279,7 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   // The Pascal form shows the sub's name as the Basic save wrote it; Esc
   // leaves it writing nothing.
   t.keys("Enter");
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Basic"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Basic"); }))
       << t.screenansi();
   t.keys("Down Enter");
   ASSERT_TRUE(t.waitfor("Procedure Name: Mainmenu")) << t.screen();
@@ -319,7 +319,7 @@ TEST(TmuxMenuDesign, DesignTryAndSaveAMenuInPascalAndBasic) {
   TmuxSession run(o);
   ASSERT_TRUE(run.start());
   ASSERT_TRUE(run.waitfor("Main")) << run.screen() << run.stderrtext();
-  EXPECT_TRUE(waituntil(run, [](const Grid& g) { return previewbaron(g, 7); })) << run.screen();
+  EXPECT_TRUE(waituntil(run, [](const Grid& shown) { return previewbaron(shown, 7); })) << run.screen();
   run.keys("Escape");
   EXPECT_EQ(run.waitexit(), 0) << run.stderrtext();
   expectsane(run);

@@ -34,8 +34,8 @@ TEST(TmuxMenus, ArrowsFirstLetterEscAndQuitInColour) {
   // Down drops Windows on Edit, View and Save drawn inactive.
   t.keys("Down");
   ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Edit Window Parameters", 25) == kHl;
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Edit Window Parameters", 25) == kHl;
   })) << t.screenansi();
   g = grid(t);
   EXPECT_EQ(find(g, "Edit Window Parameters").row, 5);
@@ -50,16 +50,16 @@ TEST(TmuxMenus, ArrowsFirstLetterEscAndQuitInColour) {
   // A burst of keys, as fast as a key repeats: none is lost. Seven Downs
   // between the two live items end on Clear.
   t.keys("Down Down Down Down Down Down Down");
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Clear Window Parameters", 25) == kHl;
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Clear Window Parameters", 25) == kHl;
   })) << t.screenansi();
   EXPECT_EQ(lookof(grid(t), "dit Window Parameters"), kItem);
 
   // Right: Windows closes, Vertical Menus drops on Clear, its only live item.
   t.keys("Right");
   ASSERT_TRUE(t.waitgone("Edit Window Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Clear Menu Parameters", 23) == kHl;
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Clear Menu Parameters", 23) == kHl;
   })) << t.screenansi();
   g = grid(t);
   EXPECT_EQ(lookof(g, "Vertical Menus"), kHl);
@@ -83,8 +83,8 @@ TEST(TmuxMenus, ArrowsFirstLetterEscAndQuitInColour) {
   // Left from Quit re-drops Vertical Menus, still on Clear.
   t.keys("Left");
   ASSERT_TRUE(t.waitfor("Clear Menu Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Clear Menu Parameters", 23) == kHl;
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Clear Menu Parameters", 23) == kHl;
   })) << t.screenansi();
 
   // Esc: back on the bar, which waits on Vertical Menus.
@@ -116,8 +116,8 @@ TEST(TmuxMenus, MonochromeHidesInactiveItemsAndWalksTheSame) {
 
   t.keys("Down");
   ASSERT_TRUE(t.waitfor("Edit Window Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Edit Window Parameters", 25) == "d/d rev";
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Edit Window Parameters", 25) == "d/d rev";
   })) << t.screenansi();
   Grid g = grid(t);
   // Black on black: blanks with no rendition at all, where View and Save are.
@@ -131,14 +131,14 @@ TEST(TmuxMenus, MonochromeHidesInactiveItemsAndWalksTheSame) {
   EXPECT_EQ(lookof(g, "lear Window Parameters"), "d/d");
 
   t.keys("Down");  // skips the hidden Save
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Clear Window Parameters", 25) == "d/d rev";
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Clear Window Parameters", 25) == "d/d rev";
   })) << t.screenansi();
 
   t.keys("Right");
   ASSERT_TRUE(t.waitfor("Clear Menu Parameters")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    return barlook(g, "Clear Menu Parameters", 23) == "d/d rev";
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    return barlook(shown, "Clear Menu Parameters", 23) == "d/d rev";
   })) << t.screenansi();
   EXPECT_EQ(t.screen().find("Edit Window Parameters"), std::string::npos) << t.screen();
   EXPECT_EQ(t.screen().find("Edit Menu Parameters"), std::string::npos) << t.screen();

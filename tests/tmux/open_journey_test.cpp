@@ -73,8 +73,8 @@ TEST(TmuxOpen, SaveQuitOpenAndViewTheSameMenu) {
   u.keys("Up Enter");
   ASSERT_TRUE(waituntil(u, previewshown)) << u.screen();
   const Grid after = grid(u);
-  for (int r = 1; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c) {
+  for (std::size_t r = 1; r <= 25; ++r)
+    for (std::size_t c = 1; c <= 80; ++c) {
       SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(c));
       ASSERT_EQ(after[r][c].ch, before[r][c].ch) << u.screen();
       ASSERT_EQ(look(after[r][c]), look(before[r][c])) << u.screenansi();

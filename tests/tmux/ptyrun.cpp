@@ -140,9 +140,9 @@ double cpums(int pid) {
 
 long peakkib(int pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  std::string word;
-  while (f >> word)
-    if (word == "VmHWM:") {
+  std::string field;
+  while (f >> field)
+    if (field == "VmHWM:") {
       long kib = -1;
       f >> kib;
       return kib;

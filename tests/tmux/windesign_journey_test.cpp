@@ -95,16 +95,16 @@ TEST(TmuxWinDesign, TypeTheWindowGetHelpViewItSaveBasicThenPascal) {
   t.keys("Space");
   ASSERT_TRUE(t.waitgone("This is text.")) << t.screen();
   ASSERT_TRUE(t.waitfor(kMenuHint)) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    Place p = find(g, "View Current Window");
-    return p.found() && spanlook(g, p.row, 7, 25) == lk(kBlack, kGrey);
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    Place p = find(shown, "View Current Window");
+    return p.found() && spanlook(shown, p.row, 7, 25) == lk(kBlack, kGrey);
   })) << t.screenansi();
   EXPECT_NE(t.screen().find("Vertical Menus"), std::string::npos) << t.screen();
 
   // Save in Basic, the first choice of the language menu.
   t.keys("Down Down Enter");
   ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Basic"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Basic"); }))
       << t.screenansi();
   t.keys("Enter");
   ASSERT_TRUE(t.waitfor("CODE APPENDED TO WINDOWS.TXT FILE")) << t.screen();
@@ -120,10 +120,10 @@ TEST(TmuxWinDesign, TypeTheWindowGetHelpViewItSaveBasicThenPascal) {
   // Save again, in Pascal: the language menu opens on Basic, the last choice.
   t.keys("Enter");
   ASSERT_TRUE(t.waitfor("Pascal")) << t.screen();
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Basic"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Basic"); }))
       << t.screenansi();
   t.keys("Down");
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) { return languagebaron(g, "Pascal"); }))
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) { return languagebaron(shown, "Pascal"); }))
       << t.screenansi();
   t.keys("Enter");
   ASSERT_TRUE(t.waitfor("CODE APPENDED TO WINDOWS.TXT FILE")) << t.screen();
@@ -173,9 +173,9 @@ TEST(TmuxWinDesign, FreshFormFailsItsCheckRecheckThenLeaveWithViewInactive) {
   EXPECT_EQ(lookof(g, "Save Window Parameters"), lk(kBlack, kBlue));
   EXPECT_EQ(t.screen().find("Screen background color:"), std::string::npos) << t.screen();
   t.keys("Up");  // wraps past the inactive View to Clear
-  ASSERT_TRUE(waituntil(t, [](const Grid& g) {
-    Place p = find(g, "Clear Window Parameters");
-    return p.found() && spanlook(g, p.row, 7, 25) == lk(kBlack, kGrey);
+  ASSERT_TRUE(waituntil(t, [](const Grid& shown) {
+    Place p = find(shown, "Clear Window Parameters");
+    return p.found() && spanlook(shown, p.row, 7, 25) == lk(kBlack, kGrey);
   })) << t.screenansi();
   t.keys("Right");  // and the menu side stays down
   ASSERT_TRUE(t.waitfor("Clear Menu Parameters")) << t.screen();

@@ -63,7 +63,7 @@ struct HMenuTest : ::testing::Test {
     int found = 0, col = 1;
     for (int k = 1; k <= 3; ++k) {
       col += m.spacing;
-      int len = int(m.item[k].size());
+      int len = int(m.item[std::size_t(k)].size());
       if (spanattr(s, kBarRow, col, len) == kHigh) found = found ? -1 : k;
       col += len;
     }
@@ -159,7 +159,7 @@ TEST_F(HMenuTest, LayoutAndHighlightCells) {
     int col = c.col;
     for (int k = 1; k <= 3; ++k) {
       SCOPED_TRACE(k);
-      const std::string& t = m.item[k];
+      const std::string& t = m.item[std::size_t(k)];
       const int len = int(t.size());
       col += c.spacing;
       if (c.spacing == 13) {
@@ -218,7 +218,7 @@ TEST_F(HMenuTest, EmptyBarLeavesAtOnceLikeEsc) {
 }
 
 TEST_F(HMenuTest, CountAboveFifteenUsesFifteenItems) {
-  for (int k = 1; k <= 15; ++k) m.item[k] = std::string(1, char('A' + k - 1));
+  for (int k = 1; k <= 15; ++k) m.item[std::size_t(k)] = std::string(1, char('A' + k - 1));
   m.itemcount = 99;
   m.spacing = 2;
   m.liveitem = std::string(99, '0');
@@ -235,7 +235,7 @@ TEST_F(HMenuTest, CountAboveFifteenUsesFifteenItems) {
 // Off-screen lines and columns stay inside the screen's storage (the
 // sanitizer build watches this).
 TEST_F(HMenuTest, OffScreenPlacesAreHarmless) {
-  for (int k = 1; k <= 15; ++k) m.item[k] = std::string(400, char('a' + k));
+  for (int k = 1; k <= 15; ++k) m.item[std::size_t(k)] = std::string(400, char('a' + k));
   m.itemcount = 15;
   for (int16 spacing : {int16(30000), int16(-30000)})
     for (int16 menurow : {int16(-40), int16(30), int16(32767)}) {

@@ -282,14 +282,14 @@ TEST_F(VMenuTest, SeveralLetterMatchesLeaveOneBar) {
   EXPECT_EQ(m.curntpos, 3);
   Frame s = screen();
   for (int i = 1; i <= 3; ++i) {
-    int c = startcol(m.item[i]);
+    int c = startcol(m.item[std::size_t(i)]);
     EXPECT_EQ(rowtext(s, line(i), c - 2, 2), i == 3 ? "\xCD\x10" : "  ") << i << dump(s);
     EXPECT_EQ(s.attrib(line(i), c), kFirst);
   }
 }
 
 TEST_F(VMenuTest, CountAboveFifteenUsesFifteenItems) {
-  for (int i = 1; i <= 15; ++i) m.item[i] = "Item " + std::to_string(i);
+  for (int i = 1; i <= 15; ++i) m.item[std::size_t(i)] = "Item " + std::to_string(i);
   m.itemcount = 40;
   m.liveitem = std::string(40, '1');
   ASSERT_FALSE(run("End"));
@@ -303,7 +303,7 @@ TEST_F(VMenuTest, CountAboveFifteenUsesFifteenItems) {
 // a broken window stack stay inside the record and the screen's storage
 // (the sanitizer build watches this).
 TEST_F(VMenuTest, OffScreenPlacesAreHarmless) {
-  for (int i = 1; i <= 15; ++i) m.item[i] = std::string(300, char('A' + i));
+  for (int i = 1; i <= 15; ++i) m.item[std::size_t(i)] = std::string(300, char('A' + i));
   m.itemcount = 15;
   m.liveitem = std::string(15, '1');
   m.bartype = 3;

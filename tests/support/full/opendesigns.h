@@ -19,12 +19,12 @@ struct OpenCase {
 inline std::vector<OpenCase> opencases() {
   std::vector<OpenCase> v;
   auto window = [](WinParams& w, std::initializer_list<int16> f) {
-    const int offs[] = {WinParams::ROW,        WinParams::COL,        WinParams::ROWS,
+    const std::size_t offs[] = {WinParams::ROW,        WinParams::COL,        WinParams::ROWS,
                         WinParams::COLS,       WinParams::TEXTFORE,   WinParams::TEXTBACK,
                         WinParams::BORDERFORE, WinParams::BORDERBACK, WinParams::BORDERTYPE,
                         WinParams::SHADOWFORE, WinParams::SHADOWBACK, WinParams::SHADOWTYPE,
                         WinParams::ZOOM};
-    int k = 0;
+    std::size_t k = 0;
     for (int16 x : f) w.seti(offs[k++], x);
   };
   auto title = [](WinParams& w, int k, const char* t, int16 fore, int16 back) {
@@ -38,11 +38,11 @@ inline std::vector<OpenCase> opencases() {
     for (const char* s : items) m.setitem(i++, s);
     m.setitemcount(int16(items.size()));
     m.setliveitem(live);
-    const int offs[] = {MenuParams::STARTPOS, MenuParams::CURNTPOS, MenuParams::BARTYPE,
+    const std::size_t offs[] = {MenuParams::STARTPOS, MenuParams::CURNTPOS, MenuParams::BARTYPE,
                         MenuParams::FLON,     MenuParams::HLFORE,   MenuParams::HLBACK,
                         MenuParams::FLFORE,   MenuParams::FLBACK,   MenuParams::NOFORE,
                         MenuParams::NOBACK};
-    int k = 0;
+    std::size_t k = 0;
     for (int16 x : f) m.seti(offs[k++], x);
   };
 

@@ -203,7 +203,7 @@ void VtScreen::csi(char f) {
 }
 
 void VtScreen::feed(std::string_view bytes) {
-  for (unsigned char b : bytes) {
+  for (byte b : bytesof(bytes)) {
     switch (st_) {
       case St::Ground:
         if (utfleft_ && (b & 0xC0) == 0x80) {
