@@ -412,6 +412,21 @@ TEST(FrameWriter, NoticeAndClearedScreenOnTheLinuxConsole) {
   EXPECT_EQ(out, "\x1b[m\x0f\x1b[H\x1b[J");
 }
 
+// The notice on a terminal that cannot hide the cursor leaves it in the
+// bottom-right cell, not after its last line.
+TEST(FrameWriter, OnAVt100TheNoticeParksTheCursor) {
+  TermCaps caps = capsfor("vt100");
+  NEED_TERMINFO(caps);
+  FrameWriter w(caps, Depth::Mono, allutf8());
+  w.resize(24, 70);
+  std::string out;
+  w.notice(smallnotice(70, 24, "Quorvane"), out);
+  VtScreen t = shown(out, 24, 70);
+  EXPECT_NE(t.text().find("Press Esc to quit."), std::string::npos) << t.text();
+  EXPECT_EQ(t.row(), 23);
+  EXPECT_EQ(t.col(), 69);
+}
+
 TEST(SmallNotice, ItsOwnLinesWhenWideAndWrappedToTwentyColumns) {
   EXPECT_EQ(smallnotice(70, 24, "Quorvane"),
             (std::vector<std::string>{"Quorvane needs a terminal of at least", "80 columns x 25 lines.",
