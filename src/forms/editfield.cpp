@@ -1,16 +1,12 @@
 #include "forms/editfield.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include "base/keycodes.h"
 #include "forms/cellwrite.h"
 #include "forms/formsstate.h"
-#include "forms/numconv.h"
 #include "console/console.h"
 #include "console/crt.h"
-#include "console/numtext.h"
 #include "winlib/screen.h"
 
 namespace {
@@ -29,29 +25,11 @@ void setinsertmode(bool on) {
     setcursorshape(6, 7);
 }
 
-bool isnumber(char type) { return type == 'I' || type == 'R'; }
-
-// The value as the field shows it when not being edited.
-std::string shown(const editvalue& v, char type, int width, int decimals) {
-  if (type == 'I') return padint(v.i, width);
-  if (type == 'R') return realstr(real48todouble(v.r), width, decimals);
-  return v.s;
-}
-
-// 10^k for k >= 1, else 10.
-double power10(int k) { return k >= 1 ? std::pow(10.0, k) : 10.0; }
-
-// The cells as the edit starts.
-std::string startcells(const editvalue& v, char type, int width, int decimals) {
+// The cells as the edit starts: a number from the first cell, a zero none.
+std::string startcells(const editvalue& v, const editkind& kind, int width, int decimals) {
   std::string text;
-  if (type == 'I') {
-    if (v.i != 0) text = shown(v, type, width, decimals);
-  } else if (type == 'R') {
-    if (v.r[0] != 0) text = shown(v, type, width, decimals);
-  } else {
-    text = v.s;
-  }
-  if (isnumber(type)) {
+  if (!kind.iszero(v)) text = kind.shown(v, width, decimals);
+  if (kind.number) {
     std::size_t first = text.find_first_not_of(' ');
     text.erase(0, first == std::string::npos ? text.size() : first);
   }
@@ -166,35 +144,20 @@ bool numbertext(Line& ln, std::string& text) {
 }
 
 // Converts the edit into `value`; false with the cursor on the fault.
-bool takevalue(Line& ln, editvalue& value, char type, int decimals) {
+bool takevalue(Line& ln, editvalue& value, const editkind& kind, int decimals) {
   std::string text;
-  if (isnumber(type) && !numbertext(ln, text)) return false;
-  if (fm.insertmode) setinsertmode(false);  // a gap keeps insert mode, nothing else does
-  if (type == 'I') {
-    intconv c = textint(text);
-    if (!c.ok) {
-      ln.pos = c.errpos;
-      return false;
-    }
-    value.i = int16(word(std::uint32_t(c.value) & 0xFFFF));
-  } else if (type == 'R') {
-    realconv c = textreal(text);
-    if (!c.ok) {
-      ln.pos = c.errpos;
-      return false;
-    }
-    double v = real48todouble(c.value);
-    int w = ln.width;
-    if (decimals > 0 && !(-power10(w - decimals - 2) < v && v < power10(w - decimals - 1))) {
-      ln.pos = 1;
-      return false;
-    }
-    value.r = c.value;
+  if (kind.number) {
+    if (!numbertext(ln, text)) return false;
   } else {
-    std::string s = ln.cells;
-    for (char& c : s)
+    text = ln.cells;
+    for (char& c : text)
       if (c == kEmpty) c = ' ';
-    value.s = s;
+  }
+  if (fm.insertmode) setinsertmode(false);  // a gap keeps insert mode, nothing else does
+  int errpos = 0;
+  if (!kind.take(text, ln.width, decimals, value, errpos)) {
+    ln.pos = errpos;
+    return false;
   }
   return true;
 }
@@ -209,12 +172,12 @@ void beep() {
 
 void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, int16& exitcode,
                byte editattr, byte normattr) {
-  const char type = isnumber(fieldtype) ? fieldtype : 'S';
+  const editkind& kind = editkindof(fieldtype);
   Line ln;
   ln.width = width < 1 ? 1 : (width > 80 ? 80 : width);
   ln.x0 = WhereX();
   ln.y0 = WhereY();
-  ln.cells = startcells(value, type, ln.width, decimals);
+  ln.cells = startcells(value, kind, ln.width, decimals);
   int code;
   for (;;) {
     settextattr(editattr);
@@ -224,7 +187,7 @@ void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, in
     // not fit is dropped at once, with one beep (the one a fault in the
     // text gives, when there is one).
     bool dropped = droppaste();
-    if (takevalue(ln, value, type, decimals)) {
+    if (takevalue(ln, value, kind, decimals)) {
       if (dropped) beep();
       break;
     }
@@ -232,7 +195,7 @@ void editfield(editvalue& value, char fieldtype, int16 width, int16 decimals, in
   }
   GotoXY(ln.x0, ln.y0);
   settextattr(normattr);
-  writecells(shown(value, type, ln.width, decimals));
+  writecells(kind.shown(value, ln.width, decimals));
   GotoXY(ln.x0, ln.y0);
   exitcode = int16(code);
 }

@@ -2,15 +2,8 @@
 #pragma once
 #include <string>
 
-#include "console/real48.h"
+#include "forms/editkinds.h"
 #include "base/types.h"
-
-// The value of one field; editfield uses the member of its field type.
-struct editvalue {
-  int16 i = 0;    // 'I'
-  real48 r{};     // 'R', the runtime's 6-byte real
-  std::string s;  // 'S', up to 80 characters
-};
 
 // Edits `value` as type 'I', 'R' or 'S' (any other letter edits as 'S') in
 // `width` cells (1..80) from the cursor. exitcode: 0 Esc, 1 Enter, 2 typed

@@ -4,24 +4,6 @@ namespace {
 
 int digit(char c) { return int(byte(c)) - 48; }
 
-// Bytes of the record that a field's value occupies.
-long valuesize(char type, int width) {
-  switch (type) {
-    case 'B':
-    case 'C':
-    case 'M':  // drawn only: its length byte, the characters are cut at the end
-      return 1;
-    case 'I':
-      return 2;
-    case 'R':
-      return 6;
-    case 'S':
-      return long(width) + 1;  // edited strings come back `width` long
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 fieldspec parsefield(const fielddesc& d, std::size_t recsize) {
@@ -32,13 +14,13 @@ fieldspec parsefield(const fielddesc& d, std::size_t recsize) {
   f.row = byte(digit(d[6]) * 10 + digit(d[7]));
   f.width = int16(digit(d[8]) * 10 + digit(d[9]));
   f.decimals = int16(digit(d[10]));
-  char type = d[0];
-  if (type == 'D') return f;
-  long size = valuesize(type, f.width);
+  const fieldkind* kind = findkind(d[0]);
+  if (kind == nullptr) return f;
+  long size = kind->size(f.width);
   bool sound = size > 0 && f.width >= 1 && f.width <= 80 && offset >= 1 &&
                offset - 1 + size <= long(recsize);
   if (!sound) return f;
-  f.type = type;
+  f.kind = kind;
   f.offset = std::size_t(offset - 1);
   return f;
 }

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "forms/editform.h"
+#include "forms/fieldkinds.h"
 #include "base/types.h"
 
 struct fieldspec {
-  char type = 'D';       // 'B' 'C' 'D' 'I' 'M' 'R' 'S'
+  const fieldkind* kind = &nofield();  // never null
   std::size_t offset = 0;  // 0-based index of the value in the record
   byte col = 0, row = 0;   // relative to the text window
   int16 width = 0;
   int16 decimals = 0;
-  bool displayonly() const { return type == 'D' || type == 'M'; }
+  bool displayonly() const { return kind->displayonly(); }
 };
 
 // Characters as the descriptor gives them (a digit is its code minus 48).
