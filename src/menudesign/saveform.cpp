@@ -1,7 +1,7 @@
 #include "menudesign/saveform.h"
 
-#include "base/keycodes.h"
 #include "menudesign/menuparams.h"
+#include "shared/formrun.h"
 #include "shared/prompts.h"
 #include "shared/sharedstate.h"
 #include "windesign/appendopen.h"
@@ -20,27 +20,12 @@ void savedialog(const fielddesc* fields, int16 count, int16& curfield, const sav
   openwin(11, 6, 9, 71, attr(0, 2), attr(0, 2), 2, attr(8, 0), 1, 0);
   titlewin(2, attr(15, 2), " CODE GENERATED ");
   for (int i = 0; i < nlabels; ++i) writewin(labels[i].row, 15, labels[i].text);
-  sh.doneflag = false;
-  bool saving = false;
-  while (!sh.doneflag) {
-    do {
-      CursorOn();
-      editform(md.menuparams.data(), md.menuparams.size(), fields, count, sh.formexit, curfield,
-               'N', byte(attr(0, 7)), byte(attr(15, 2)));
-      CursorOff();
-    } while (sh.formexit != 0 && sh.formexit != scancode::fkey(1) && sh.formexit != scancode::fkey(2));
-    if (sh.formexit == 0) {
-      sh.doneflag = true;
-      saving = false;
-    } else if (sh.formexit == scancode::fkey(2)) {
-      sh.doneflag = true;
-      saving = true;
-    } else {
-      edithelp();  // leaves the forms' help line on row 25 until the form is left
-    }
-    if (sh.doneflag && saving) save();
-  }
-  sh.doneflag = false;
+  const formspec form{md.menuparams.data(), md.menuparams.size(), fields, count, curfield,
+                      byte(attr(15, 2)), true};
+  // The help window leaves the forms' help line on row 25 until the form
+  // is left; F2 saves with the window still open.
+  const bool saving = runform(form) == formoutcome::save;
+  if (saving) save();
   closewin();
   // A save ends with the key prompt, which puts the menu line back; leaving
   // without a save must not leave the save form's line under the pull-down.
