@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mdfixture.h"
 #include "menudesign/menudesign.h"
+#include "menudesign/menuform.h"
 #include "menudesign/menurules.h"
 #include "shared/prompts.h"
 
@@ -58,6 +60,39 @@ TEST_F(EditMenu, FormScreen) {
   EXPECT_TRUE(s.cursorvisible);
 }
 
+
+// Each descriptor addresses its field of the record, with the kind of the
+// field and, for a text, exactly its room (a text comes back from the form
+// filled out to its width).
+TEST_F(EditMenu, DescriptorsPointAtTheirFields) {
+  struct Field {
+    char type;
+    int offset;
+    int width;  // a text's room; 3 (or 2) cells for a number
+  };
+  std::vector<Field> expect;
+  for (int i = 1; i <= MenuParams::kItems; ++i)
+    expect.push_back({'S', MenuParams::ITEM1 + 41 * (i - 1), MenuParams::kItemCap});
+  const Field rest[] = {
+      {'I', MenuParams::ITEMCOUNT, 3}, {'I', MenuParams::STARTPOS, 3},
+      {'I', MenuParams::CURNTPOS, 3},  {'S', MenuParams::LIVEITEM, MenuParams::kLiveCap},
+      {'I', MenuParams::BARTYPE, 3},   {'I', MenuParams::FLON, 2},
+      {'I', MenuParams::HLFORE, 3},    {'I', MenuParams::HLBACK, 3},
+      {'I', MenuParams::FLFORE, 3},    {'I', MenuParams::FLBACK, 3},
+      {'I', MenuParams::NOFORE, 3},    {'I', MenuParams::NOBACK, 3},
+  };
+  expect.insert(expect.end(), std::begin(rest), std::end(rest));
+  ASSERT_EQ(expect.size(), std::size_t(kMenuFieldCount));
+  for (int n = 1; n <= kMenuFieldCount; ++n) {
+    const std::string& d = menufields[n - 1];
+    const Field& e = expect[std::size_t(n - 1)];
+    ASSERT_EQ(d.size(), 11u) << n;
+    EXPECT_EQ(d[0], e.type) << "field " << n << " " << d;
+    EXPECT_EQ(std::stoi(d.substr(1, 3)), e.offset) << "field " << n << " " << d;
+    EXPECT_EQ(std::stoi(d.substr(8, 2)), e.width) << "field " << n << " " << d;
+    EXPECT_EQ(d[10], '0') << n;
+  }
+}
 TEST_F(EditMenu, RulesAndTheirOutcome) {
   struct Case {
     const char* what;

@@ -97,6 +97,8 @@ TEST_F(EditWin, DescriptorsPointAtTheirFields) {
                                      : WinParams::TITLEBACK1 + 2 * ((n - 15) / 3);
     EXPECT_EQ(off, expect) << "field " << n << " " << d;
     EXPECT_EQ(d[0], (n >= 15 && (n - 15) % 3 == 0) ? 'S' : 'I') << n;
+    // A title comes back filled out to its width, which is its whole room.
+    EXPECT_EQ(std::stoi(d.substr(8, 2)), d[0] == 'S' ? WinParams::kTitleCap : 3) << n;
   }
 }
 
