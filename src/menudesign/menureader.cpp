@@ -11,7 +11,7 @@ using Lines = std::vector<std::string_view>;
 // The declaration of a procedure (Pascal) or SUB (Basic); its name in `name`.
 bool isdecl(std::string_view line, char lang, std::string& name) {
   LineScan s(line, 0);
-  if (!s.word(lang == 'B' ? "sub" : "procedure")) return false;
+  if (!s.keyword(lang == 'B' ? "sub" : "procedure")) return false;
   std::string_view r = s.rest();
   if (lang == 'P') {
     std::size_t semi = r.rfind(';');
@@ -24,8 +24,8 @@ bool isdecl(std::string_view line, char lang, std::string& name) {
 
 bool ismakevmenu(std::string_view line) {
   LineScan s(line, 0);
-  s.word("call");
-  return s.word("makevmenu") && s.sym('(');
+  s.keyword("call");
+  return s.keyword("makevmenu") && s.sym('(');
 }
 
 // "NAME : vmenurec;", perhaps after "var": the Pascal menu record.
@@ -35,7 +35,7 @@ bool isrecorddecl(std::string_view line, std::string& name) {
     std::string_view before = trimblanks(line.substr(0, at));
     if (before.empty() || before.back() != ':') continue;
     LineScan s(before.substr(0, before.size() - 1), 0);
-    s.word("var");
+    s.keyword("var");
     name = std::string(s.rest());
     return true;
   }
@@ -97,7 +97,7 @@ struct InitReader {
       std::string_view rec = t.token(".:[=;");
       if (!rec.empty() && t.sym('.')) s = t;
     } else {
-      s.word("let");
+      s.keyword("let");
       s.blanks();
       if (s.pos >= s.text.size()) return false;
       ++s.pos;  // the variables' one-letter prefix
@@ -107,7 +107,7 @@ struct InitReader {
       return false;
     for (int k = 0; k < kFields; ++k) {
       LineScan t = s;
-      if (t.word(name(Field(k)))) {
+      if (t.keyword(name(Field(k)))) {
         s = t;
         f = Field(k);
         return true;
@@ -184,9 +184,9 @@ struct InitReader {
       case FLON:
         if (lang == 'B') {
           if (!number(s, MenuParams::FLON, what, 2)) return false;
-        } else if (s.word("true")) {
+        } else if (s.keyword("true")) {
           out.menu.setflon(1);
-        } else if (s.word("false")) {
+        } else if (s.keyword("false")) {
           out.menu.setflon(0);
         } else {
           fault = expected(s, "true or false for flon");
@@ -206,7 +206,7 @@ struct InitReader {
 // A case arm's number: "  3 : ..." in Pascal, "CASE 3 ..." in Basic.
 bool armlabel(std::string_view line, char lang, int& label) {
   LineScan s(line, 0);
-  if (lang == 'B' && !s.word("case")) return false;
+  if (lang == 'B' && !s.keyword("case")) return false;
   std::string_view t = s.token(":");
   if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
@@ -275,9 +275,9 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
     out.suffixfound = findsuffix(lines[i], lang, out.suffix);
 
   // A name the save form could not hold would not be written back as read.
-  auto fits = [&](const std::string& name, std::size_t at, const char* what) {
-    if (name.size() <= std::size_t(MenuParams::kNameCap)) return true;
-    fault = {int(at) + 1, std::string(what) + " is " + std::to_string(name.size()) +
+  auto fits = [&](const std::string& found, std::size_t at, const char* what) {
+    if (found.size() <= std::size_t(MenuParams::kNameCap)) return true;
+    fault = {int(at) + 1, std::string(what) + " is " + std::to_string(found.size()) +
                               " characters long, more than its field holds (15)"};
     return false;
   };

@@ -83,7 +83,7 @@ void LineScan::blanks() {
   while (pos < text.size() && isblank(text[pos])) ++pos;
 }
 
-bool LineScan::word(std::string_view w) {
+bool LineScan::keyword(std::string_view w) {
   blanks();
   if (text.size() - pos < w.size() || !sameletters(text.substr(pos, w.size()), w)) return false;
   std::size_t after = pos + w.size();
@@ -169,7 +169,7 @@ bool readquoted(LineScan& s, char quote, int cap, const std::string& name, std::
 }
 
 bool readattr(LineScan& s, const std::string& name, int16& fore, int16& back, ReadFault& fault) {
-  if (!s.word("attr") && !s.word("fnattr")) {
+  if (!s.keyword("attr") && !s.keyword("fnattr")) {
     fault = expected(s, "attr(fore,back) for " + name);
     return false;
   }

@@ -29,7 +29,7 @@ struct LineScan {
   void blanks();                     // skip spaces and tabs
   // After blanks: `w` in any letter case, not followed by a letter, digit
   // or '_'; moves past it only when it is there.
-  bool word(std::string_view w);
+  bool keyword(std::string_view w);
   bool sym(char c);                  // after blanks: the character c
   bool atend();                      // nothing but blanks left
   // After blanks: the characters up to the next blank or one of `stops`.

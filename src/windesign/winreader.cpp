@@ -4,8 +4,8 @@ namespace {
 
 bool startswith(std::string_view line, std::string_view name) {
   LineScan s(line, 0);
-  s.word("call");
-  return s.word(name) && s.sym('(');
+  s.keyword("call");
+  return s.keyword(name) && s.sym('(');
 }
 
 }  // namespace
@@ -14,13 +14,13 @@ bool isopenwin(std::string_view line) { return startswith(line, "openwin"); }
 bool istitlewin(std::string_view line) { return startswith(line, "titlewin"); }
 bool isbasiccall(std::string_view line) {
   LineScan s(line, 0);
-  return s.word("call");
+  return s.keyword("call");
 }
 
 bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fault) {
   LineScan s(line, lineno);
-  s.word("call");
-  s.word("openwin");
+  s.keyword("call");
+  s.keyword("openwin");
   s.sym('(');
   auto num = [&](int offset, const char* name) {
     int16 v = 0;
@@ -57,8 +57,8 @@ bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fau
 
 bool readtitlewin(std::string_view line, int lineno, char quote, WinParams& p, ReadFault& fault) {
   LineScan s(line, lineno);
-  s.word("call");
-  s.word("titlewin");
+  s.keyword("call");
+  s.keyword("titlewin");
   s.sym('(');
   int16 k = 0, fore = 0, back = 0;
   if (!readnumber(s, 3, "titlewin's position", k, fault)) return false;
