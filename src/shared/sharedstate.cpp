@@ -1,5 +1,6 @@
 #include "shared/sharedstate.h"
 
+#include "shared/dialect.h"
 #include "winlib/screen.h"
 
 Shared sh;
@@ -50,5 +51,12 @@ void initmenus() {
             {"View Current Menu    ", "Edit Menu Parameters ", "Save Menu Parameters ",
              "Clear Menu Parameters"},
             4, "0001");
-  fillvmenu(sh.langmenu, {"Basic ", "Pascal"}, 1, "11");
+  fillvmenu(sh.langmenu, {}, 1, "");
+  for (const Dialect* d : dialects()) {
+    sh.langmenu.item[std::size_t(d->menupos)] = d->menulabel;
+    sh.langmenu.liveitem += '1';
+  }
+  sh.langmenu.itemcount = int16(dialects().size());
 }
+
+int16 langmenurows() { return int16(dialects().size() + 2); }

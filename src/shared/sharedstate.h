@@ -21,3 +21,7 @@ extern Shared sh;
 
 // Fill the four menu records; noattr takes the current inactattr.
 void initmenus();
+
+// The height of the language menu's window: a row for each language
+// inside its border.
+int16 langmenurows();

@@ -21,6 +21,10 @@ TEST(Initmenus, RecordsAsTheShellUsesThem) {
   }
   EXPECT_EQ(sh.langmenu.item[1], "Basic ");
   EXPECT_EQ(sh.langmenu.item[2], "Pascal");
+  EXPECT_EQ(sh.langmenu.itemcount, 2);
+  EXPECT_EQ(sh.langmenu.liveitem, "11");
+  EXPECT_EQ(sh.langmenu.startpos, 1);
+  EXPECT_EQ(langmenurows(), 4);
   EXPECT_EQ(sh.winmenu.liveitem, "0101");
   EXPECT_EQ(sh.vertmenu.liveitem, "0001");
   EXPECT_EQ(sh.winmenu.startpos, 2);

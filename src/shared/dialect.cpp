@@ -1,0 +1,89 @@
+#include "shared/dialect.h"
+
+namespace {
+
+// A quote inside a text goes out as it is: the readers take the text up to
+// the last quote on the line.
+std::string inapostrophes(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string indoublequotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+const Dialect kBasicDialect{
+    .name = "Basic",
+    .menupos = 1,
+    .menulabel = "Basic ",
+    .framestart = "'",
+    .frameend = "",
+    .quote = '"',
+    .quotetext = indoublequotes,
+    .prefix = "CALL ",
+    .end = "",
+    .windowsnames = {"Openwin", "Titlewin", "FNAttr", "Makevmenu", "Closewin"},
+    .programnames = {"Openwin", "Titlewin", "FNAttr", "Makevmenu", "Closewin"},
+    .procword = "SUB",
+    .assign = "=",
+    .indexopen = '(',
+    .indexclose = ')',
+    .textmark = "$",
+    .trueword = nullptr,
+    .falseword = nullptr,
+    .armword = "CASE",
+    .armname = "CASE",
+    .menurecord = false,
+    .includeword = "$INCLUDE",
+    .libname = "ZUV",
+    .libext = ".INC",
+    .extension = ".bas",
+    .defaultname = "TESTMENU",
+};
+
+const Dialect kPascalDialect{
+    .name = "Pascal",
+    .menupos = 2,
+    .menulabel = "Pascal",
+    .framestart = "{ ",
+    .frameend = " }",
+    .quote = '\'',
+    .quotetext = inapostrophes,
+    .prefix = "",
+    .end = ";",
+    .windowsnames = {"Openwin", "Titlewin", "Attr", "Makevmenu", "Closewin"},
+    .programnames = {"openwin", "titlewin", "attr", "makevmenu", "closewin"},
+    .procword = "procedure",
+    .assign = ":=",
+    .indexopen = '[',
+    .indexclose = ']',
+    .textmark = "",
+    .trueword = "true",
+    .falseword = "false",
+    .armword = nullptr,
+    .armname = "case arm",
+    .menurecord = true,
+    .includeword = nullptr,
+    .libname = "ZOK",
+    .libext = "",
+    .extension = ".pas",
+    .defaultname = "TESTMENU",
+};
+
+namespace {
+
+const Dialect* const kDialects[] = {&kBasicDialect, &kPascalDialect};
+
+}  // namespace
+
+std::string Dialect::defaultfile() const {
+  std::string s = std::string(defaultname) + extension;
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+  return s;
+}
+
+std::span<const Dialect* const> dialects() { return kDialects; }
+
+const Dialect* dialectatmenupos(int16 pos) {
+  for (const Dialect* d : kDialects)
+    if (d->menupos == pos) return d;
+  return nullptr;
+}
