@@ -34,26 +34,24 @@ void readerone(const std::uint8_t* data, std::size_t size) {
         broken("a message with a byte that is not printable ASCII");
     return;
   }
-  if (d.lang != 'P' && d.lang != 'B') broken("no language");
+  if (d.dialect == nullptr) broken("no language");
   if (d.menu) {
     const int n = d.menuparams.itemcount();
     if (n > 15) broken("more items than a menu holds");
     // What was read can be written: the generators take it as they take a form's values.
-    std::vector<std::string> again = d.lang == 'P' ? pasmenulines(d.menuparams, d.win, d.suffix)
-                                                   : basmenulines(d.menuparams, d.win, d.suffix);
+    std::vector<std::string> again = menuprogram(*d.dialect, d.menuparams, d.win, d.suffix);
     if (again.empty()) broken("nothing generated");
   } else {
-    winstmts(d.win, d.lang);
+    winstmts(d.win, *d.dialect);
   }
 }
 
 std::vector<std::string> readerseeds() {
   std::vector<std::string> seeds;
   for (const OpenCase& c : opencases()) {
-    for (char lang : {'P', 'B'}) {
-      seeds.push_back(crlf(lang == 'P' ? pasmenulines(c.menu, c.win, "73")
-                                       : basmenulines(c.menu, c.win, "80")));
-      seeds.push_back(crlf(winstmts(c.win, lang)));
+    for (const Dialect* lang : dialects()) {
+      seeds.push_back(crlf(menuprogram(*lang, c.menu, c.win, lang == &kPascalDialect ? "73" : "80")));
+      seeds.push_back(crlf(winstmts(c.win, *lang)));
     }
   }
   return seeds;

@@ -6,6 +6,7 @@
 #include "shared/sharedstate.h"
 #include "windesign/istr.h"
 #include "windesign/winrules.h"
+#include "windesign/winstmts.h"
 
 std::string basname(const std::string& name) {
   std::string s = name;
@@ -28,41 +29,34 @@ char menuprefix(const std::string& name) {
   return p;
 }
 
-namespace {
-
-std::string basattr(int16 fore, int16 back) {
-  return "FNAttr(" + istr(fore) + "," + istr(back) + ")";
-}
-
-}  // namespace
-
 std::vector<std::string> basmenulines(const MenuParams& m, const WinParams& w,
                                       const std::string& suffix) {
+  const Dialect& d = kBasicDialect;
+  const CallNames& calls = d.programnames;
+  auto basattr = [&calls](int16 fore, int16 back) { return attrcall(calls, fore, back); };
   const std::string N = m.procname();
   const std::string R(1, menuprefix(N));
-  const std::string DQ = "\"";
   const int n = m.itemcount();
   const std::string shared = R + "item$()," + R + "liveitem$," + R + "itemcount," + R +
                              "curntpos," + R + "startpos," + R + "hlattr," + R + "flattr," + R +
                              "noattr," + R + "bartype," + R + "flon";
-  const std::string frame = "'" + fillstr(56, '*');
+  const std::string frame = d.framestart + fillstr(56, '*') + d.frameend;
   std::vector<std::string> t;
   auto add = [&t](const std::string& s) { t.push_back(s); };
 
   add(frame);
   add("");
-  add("$INCLUDE " + DQ + "ZUV" + suffix + ".INC" + DQ);
+  add(std::string(d.includeword) + " " + d.quote + d.libname + suffix + d.libext + d.quote);
   add("");
   add("DIM " + R + "item$(" + istr(m.itemcount()) + ")");
   add("");
   add("SUB Initmenu");
   add(" SHARED " + shared);
-  // Texts go between double quotes exactly as stored, quotes included.
-  for (int i = 1; i <= n; ++i) add(" " + R + "item$(" + istr(int16(i)) + ")  = " + DQ + m.item(i) + DQ);
+  for (int i = 1; i <= n; ++i) add(" " + R + "item$(" + istr(int16(i)) + ")  = " + d.quoted(m.item(i)));
   add(" " + R + "itemcount = " + istr(m.itemcount()));
   add(" " + R + "startpos  = " + istr(m.startpos()));
   add(" " + R + "curntpos  = " + istr(m.curntpos()));
-  add(" " + R + "liveitem$ = " + DQ + m.liveitem() + DQ);
+  add(" " + R + "liveitem$ = " + d.quoted(m.liveitem()));
   add(" " + R + "bartype   = " + istr(m.bartype()));
   add(" " + R + "flon      = " + istr(m.flon()));
   add(" " + R + "hlattr    = " + basattr(m.hlfore(), m.hlback()));
@@ -70,27 +64,17 @@ std::vector<std::string> basmenulines(const MenuParams& m, const WinParams& w,
   add(" " + R + "noattr    = " + basattr(m.nofore(), m.noback()));
   add("END SUB");
   add("");
-  add("SUB " + N);
+  add(d.procword + (" " + N));
   add(" SHARED " + shared);
-  add(" CALL Openwin(" + istr(w.row()) + "," + istr(w.col()) + "," + istr(w.rows()) + "," +
-      istr(w.cols()) + "," + basattr(w.textfore(), w.textback()) + "," +
-      basattr(w.borderfore(), w.borderback()) + "," + istr(w.bordertype()) + "," +
-      basattr(w.shadowfore(), w.shadowback()) + "," + istr(w.shadowtype()) + "," +
-      istr(w.zoom()) + ")");
-  for (int k = 1; k <= 6; ++k) {
-    const std::string title = w.title(k);
-    if (!title.empty())
-      add(" CALL Titlewin(" + istr(int16(k)) + "," + basattr(w.titlefore(k), w.titleback(k)) + "," +
-          DQ + title + DQ + ")");
-  }
+  for (const std::string& line : winstatements(w, d, calls)) add(" " + line);
   add(" done = 0");
   add(" WHILE NOT done");
-  add("   CALL Makevmenu(" + shared + ")");
+  add("   " + std::string(d.prefix) + calls.makevmenu + "(" + shared + ")");
   add("   SELECT CASE " + R + "curntpos");
   for (int i = 1; i <= n; ++i) add("   CASE " + istr(int16(i)) + " :");
   add("   CASE ELSE");
   add("     done = -1");
-  add("     CALL Closewin");
+  add("     " + std::string(d.prefix) + calls.closewin);
   add("   END SELECT");
   add(" WEND");
   add(" done = 0");
@@ -124,7 +108,7 @@ void savebas() {
   // Stored back: the Pascal form shares the name and shows it this way too.
   m.setprocname(basname(trimtrail(m.procname())));
   m.setfilename(trimtrail(m.filename()));
-  appendprogram(m.filename(), ".bas", basmenulines(m, wd.winparams, sh.libsuffix));
+  appendprogram(m.filename(), kBasicDialect, basmenulines(m, wd.winparams, sh.libsuffix));
 }
 
 }  // namespace

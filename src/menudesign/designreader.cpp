@@ -7,22 +7,19 @@
 
 namespace {
 
-// A frame line of a menu program: "{ ***...* }" in Pascal, "'***...*" in
-// Basic, blanks around it allowed. 0 when the line is neither.
-char frameline(std::string_view line) {
-  std::string_view t = trimblanks(line);
-  char lang = 0;
-  if (t.size() >= 2 && t.front() == '{' && t.back() == '}') {
-    lang = 'P';
-    t = trimblanks(t.substr(1, t.size() - 2));
-  } else if (!t.empty() && t.front() == '\'') {
-    lang = 'B';
-    t = trimblanks(t.substr(1));
-  } else {
-    return 0;
+// A frame line of a menu program: at least ten asterisks between the
+// language's frame marks ("{ ***...* }" in Pascal, "'***...*" in Basic),
+// blanks around them allowed. Null when the line is no frame line.
+const Dialect* frameline(std::string_view line) {
+  const std::string_view t = trimblanks(line);
+  for (const Dialect* d : dialects()) {
+    const std::string_view start = trimblanks(d->framestart), end = trimblanks(d->frameend);
+    if (t.size() < start.size() + end.size() || !t.starts_with(start) || !t.ends_with(end))
+      continue;
+    const std::string_view stars = trimblanks(t.substr(start.size(), t.size() - start.size() - end.size()));
+    if (stars.size() >= 10 && stars.find_first_not_of('*') == std::string_view::npos) return d;
   }
-  if (t.size() < 10 || t.find_first_not_of('*') != std::string_view::npos) return 0;
-  return lang;
+  return nullptr;
 }
 
 }  // namespace
@@ -32,14 +29,14 @@ DesignRead readdesign(std::string_view text) {
   const std::vector<std::string_view> lines = splitlines(text);
   // The last frame line, and the one of the same language before it.
   std::size_t last = lines.size();
-  char lang = 0;
+  const Dialect* lang = nullptr;
   for (std::size_t i = lines.size(); i-- > 0;)
-    if ((lang = frameline(lines[i])) != 0) {
+    if ((lang = frameline(lines[i])) != nullptr) {
       last = i;
       break;
     }
   if (last == lines.size()) {
-    d.ok = readwindows(lines, d.win, d.lang, d.fault);
+    d.ok = readwindows(lines, d.win, d.dialect, d.fault);
     return d;
   }
   std::size_t first = last;
@@ -55,8 +52,8 @@ DesignRead readdesign(std::string_view text) {
   }
   MenuProgram p;
   d.menu = true;
-  d.lang = lang;
-  d.ok = readmenuprogram(lines, first, last, lang, p, d.fault);
+  d.dialect = lang;
+  d.ok = readmenuprogram(lines, first, last, *lang, p, d.fault);
   if (d.ok) {
     d.menuparams = p.menu;
     d.win = p.win;

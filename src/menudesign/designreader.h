@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "menudesign/menuparams.h"
+#include "shared/dialect.h"
 #include "windesign/stmtscan.h"
 #include "windesign/winparams.h"
 
@@ -13,7 +14,7 @@ struct DesignRead {
   bool ok = false;
   ReadFault fault;     // when not ok; line 0 when no line is to blame
   bool menu = false;   // a menu program, else window statements only
-  char lang = 'P';     // 'P' Pascal, 'B' Basic
+  const Dialect* dialect = nullptr;  // the language it is in, once known
   WinParams win;
   MenuParams menuparams;
   std::string suffix;  // the library suffix the program names, when found

@@ -1,4 +1,4 @@
-// The two menu program generators: the text of a complete Pascal or Basic
+// The menu program generators: the text of a complete Pascal or Basic
 // menu program for the menu in `menuparams` shown in the window in
 // `winparams`, and the save forms that append it to a file.
 #pragma once
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menudesign/menuparams.h"
+#include "shared/dialect.h"
 #include "windesign/winparams.h"
 
 // The program's lines, without line ends, in the order they are written.
@@ -23,6 +24,21 @@ std::string basname(const std::string& name);
 // (no variable may begin with FN, which Basic keeps for DEF FN functions).
 char menuprefix(const std::string& name);
 
-// The save forms, called by `savemenu`.
+// The save forms.
 void writepasmenu();
 void writebasmenu();
+
+// A menu program writer: the language it writes, the program's lines and
+// its save form. There is one for each output language.
+struct MenuWriter {
+  const Dialect* dialect;
+  std::vector<std::string> (*lines)(const MenuParams& m, const WinParams& w,
+                                    const std::string& suffix);
+  void (*saveform)();
+};
+
+// The writer of the language `d`; null when there is none.
+const MenuWriter* menuwriter(const Dialect& d);
+// The program `menuwriter(d)` writes; no lines when there is no writer.
+std::vector<std::string> menuprogram(const Dialect& d, const MenuParams& m, const WinParams& w,
+                                     const std::string& suffix);

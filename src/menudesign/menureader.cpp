@@ -8,13 +8,15 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-// The declaration of a procedure (Pascal) or SUB (Basic); its name in `name`.
-bool isdecl(std::string_view line, char lang, std::string& name) {
+// The declaration of a procedure (Pascal) or SUB (Basic); its name in
+// `name`, before the statement end where the language has one.
+bool isdecl(std::string_view line, const Dialect& d, std::string& name) {
   LineScan s(line, 0);
-  if (!s.keyword(lang == 'B' ? "sub" : "procedure")) return false;
+  if (!s.keyword(d.procword)) return false;
   std::string_view r = s.rest();
-  if (lang == 'P') {
-    std::size_t semi = r.rfind(';');
+  const std::string_view end = d.end;
+  if (!end.empty()) {
+    std::size_t semi = r.rfind(end);
     if (semi == std::string_view::npos) return false;
     r = trimblanks(r.substr(0, semi));
   }
@@ -42,29 +44,37 @@ bool isrecorddecl(std::string_view line, std::string& name) {
   return false;
 }
 
-// The suffix after "ZOK" in a uses clause (Pascal) or between "ZUV" and
-// ".INC" on an include line (Basic).
-bool findsuffix(std::string_view line, char lang, std::string& suffix) {
-  if (lang == 'B') {
-    if (findletters(line, "$include") == std::string_view::npos) return false;
-    std::size_t at = findletters(line, "zuv");
+// The suffix after the library's name: between "ZUV" and ".INC" on an
+// include line (Basic), or after "ZOK" in a uses clause (Pascal).
+bool findsuffix(std::string_view line, const Dialect& d, std::string& suffix) {
+  const std::string_view lib = d.libname;
+  if (d.includeword) {
+    if (findletters(line, d.includeword) == std::string_view::npos) return false;
+    std::size_t at = findletters(line, lib);
     if (at == std::string_view::npos) return false;
-    std::size_t inc = findletters(line, ".inc", at + 3);
+    std::size_t inc = findletters(line, d.libext, at + lib.size());
     if (inc == std::string_view::npos) return false;
-    suffix = std::string(line.substr(at + 3, inc - at - 3));
+    suffix = std::string(line.substr(at + lib.size(), inc - at - lib.size()));
     return true;
   }
-  for (std::size_t at = findletters(line, "zok"); at != std::string_view::npos;
-       at = findletters(line, "zok", at + 1)) {
+  for (std::size_t at = findletters(line, lib); at != std::string_view::npos;
+       at = findletters(line, lib, at + 1)) {
     if (at > 0 && isnamechar(line[at - 1])) continue;
-    std::size_t end = at + 3;
+    std::size_t end = at + lib.size();
     while (end < line.size() && line[end] != ';' && line[end] != ',' && line[end] != ' ' &&
            line[end] != '\t')
       ++end;
-    suffix = std::string(line.substr(at + 3, end - at - 3));
+    suffix = std::string(line.substr(at + lib.size(), end - at - lib.size()));
     return true;
   }
   return false;
+}
+
+// How a fault names a call the program lacks: "CALL Openwin(...)" where
+// statements begin with a prefix, else "openwin(...) call".
+std::string callshown(const Dialect& d, const char* name) {
+  if (*d.prefix) return std::string(d.prefix) + name + "(...)";
+  return std::string(name) + "(...) call";
 }
 
 // The fields Initmenu sets, in the order a fault about a missing one names them.
@@ -76,7 +86,7 @@ const char* const kFieldNames[kFields] = {"itemcount", "startpos", "curntpos", "
 
 // Reads Initmenu's assignments, one line at a time.
 struct InitReader {
-  char lang;
+  const Dialect& d;
   MenuProgram& out;
   ReadFault& fault;
   std::bitset<kFields> seen;
@@ -84,14 +94,13 @@ struct InitReader {
   int countline = 0;      // where itemcount is set
 
   std::string name(Field f) const {
-    if (lang == 'P') return kFieldNames[f];
-    return std::string(kFieldNames[f]) + (f == LIVEITEM || f == ITEM ? "$" : "");
+    return std::string(kFieldNames[f]) + (f == LIVEITEM || f == ITEM ? d.textmark : "");
   }
 
   // The field the assignment on this line sets; the scan is then past its name.
   bool field(LineScan& s, Field& f) const {
     s.blanks();
-    if (lang == 'P') {
+    if (d.menurecord) {
       // "with" puts the record's name in front of the fields; a person may too.
       LineScan t = s;
       std::string_view rec = t.token(".:[=;");
@@ -103,7 +112,7 @@ struct InitReader {
       ++s.pos;  // the variables' one-letter prefix
     }
     // In Basic the name follows its prefix directly.
-    if (lang == 'B' && s.pos < s.text.size() && (s.text[s.pos] == ' ' || s.text[s.pos] == '\t'))
+    if (!d.menurecord && s.pos < s.text.size() && (s.text[s.pos] == ' ' || s.text[s.pos] == '\t'))
       return false;
     for (int k = 0; k < kFields; ++k) {
       LineScan t = s;
@@ -117,19 +126,22 @@ struct InitReader {
   }
 
   bool assign(LineScan& s, const std::string& what) {
-    bool ok = lang == 'P' ? s.sym(':') && s.sym('=') : s.sym('=');
-    if (!ok) fault = expected(s, std::string(lang == 'P' ? ":=" : "=") + " after " + what);
-    return ok;
+    for (const char* c = d.assign; *c != 0; ++c)
+      if (!s.sym(*c)) {
+        fault = expected(s, std::string(d.assign) + " after " + what);
+        return false;
+      }
+    return true;
   }
 
-  bool number(LineScan& s, int offset, const std::string& what, int width = 3) {
+  bool number(LineScan& s, std::size_t offset, const std::string& what, int width = 3) {
     int16 v = 0;
     if (!readnumber(s, width, what, v, fault)) return false;
     out.menu.seti(offset, v);
     return true;
   }
 
-  bool attrpair(LineScan& s, int fore, const std::string& what) {
+  bool attrpair(LineScan& s, std::size_t fore, const std::string& what) {
     int16 f = 0, b = 0;
     if (!readattr(s, what, f, b, fault)) return false;
     out.menu.seti(fore, f);
@@ -141,12 +153,12 @@ struct InitReader {
     LineScan s(text, lineno);
     Field f;
     if (!field(s, f)) return true;  // not one of the menu's assignments
-    const char quote = lang == 'P' ? '\'' : '"';
+    const char quote = d.quote;
     std::string what = name(f);
     std::string str;
     int16 index = 0;
     if (f == ITEM) {
-      const char open = lang == 'P' ? '[' : '(', close = lang == 'P' ? ']' : ')';
+      const char open = d.indexopen, close = d.indexclose;
       if (!s.sym(open)) {
         fault = expected(s, std::string(1, open) + " after " + what);
         return false;
@@ -182,14 +194,14 @@ struct InitReader {
         out.menu.setliveitem(str);
         break;
       case FLON:
-        if (lang == 'B') {
+        if (!d.trueword) {
           if (!number(s, MenuParams::FLON, what, 2)) return false;
-        } else if (s.keyword("true")) {
+        } else if (s.keyword(d.trueword)) {
           out.menu.setflon(1);
-        } else if (s.keyword("false")) {
+        } else if (s.keyword(d.falseword)) {
           out.menu.setflon(0);
         } else {
-          fault = expected(s, "true or false for flon");
+          fault = expected(s, std::string(d.trueword) + " or " + d.falseword + " for flon");
           return false;
         }
         break;
@@ -203,14 +215,15 @@ struct InitReader {
   }
 };
 
-// A case arm's number: "  3 : ..." in Pascal, "CASE 3 ..." in Basic.
-bool armlabel(std::string_view line, char lang, int& label) {
+// A case arm's number: "CASE 3 ..." after the arm word (Basic), else
+// "  3 : ..." (Pascal).
+bool armlabel(std::string_view line, const Dialect& d, int& label) {
   LineScan s(line, 0);
-  if (lang == 'B' && !s.keyword("case")) return false;
+  if (d.armword && !s.keyword(d.armword)) return false;
   std::string_view t = s.token(":");
   if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
-  if (lang == 'P') {
+  if (!d.armword) {
     if (!s.sym(':')) return false;
     if (s.pos < s.text.size() && s.text[s.pos] == '=') return false;  // an assignment
   }
@@ -235,7 +248,7 @@ std::string numberlist(const std::bitset<16>& set, const std::string& extra, int
 
 }  // namespace
 
-bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, char lang,
+bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, const Dialect& d,
                      MenuProgram& out, ReadFault& fault) {
   out = MenuProgram{};
   const std::string where =
@@ -244,12 +257,12 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
     fault = {int(first) + 1, where + " has no " + what};
     return false;
   };
-  const char* proc = lang == 'B' ? "SUB" : "procedure";
+  const char* proc = d.procword;
   std::string name;
 
   std::size_t init = last;
   for (std::size_t i = first + 1; i < last; ++i)
-    if (isdecl(lines[i], lang, name) && sameletters(name, "initmenu")) {
+    if (isdecl(lines[i], d, name) && sameletters(name, "initmenu")) {
       init = i;
       break;
     }
@@ -260,19 +273,19 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
       make = i;
       break;
     }
-  if (make == last) return missing(lang == 'B' ? "CALL Makevmenu(...)" : "makevmenu(...) call");
+  if (make == last) return missing(callshown(d, d.programnames.makevmenu));
   // The menu's own procedure is the one that calls makevmenu.
   std::size_t menuproc = make;
   std::string menuname;
   for (std::size_t i = make; i-- > init + 1;)
-    if (isdecl(lines[i], lang, menuname)) {
+    if (isdecl(lines[i], d, menuname)) {
       menuproc = i;
       break;
     }
   if (menuproc == make) return missing(std::string(proc) + " that calls makevmenu");
 
   for (std::size_t i = first + 1; i < init && !out.suffixfound; ++i)
-    out.suffixfound = findsuffix(lines[i], lang, out.suffix);
+    out.suffixfound = findsuffix(lines[i], d, out.suffix);
 
   // A name the save form could not hold would not be written back as read.
   auto fits = [&](const std::string& found, std::size_t at, const char* what) {
@@ -281,7 +294,7 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
                               " characters long, more than its field holds (15)"};
     return false;
   };
-  if (lang == 'P') {
+  if (d.menurecord) {
     std::size_t at = init;
     std::string rec;
     for (std::size_t i = first + 1; i < init && at == init; ++i)
@@ -297,7 +310,7 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
     out.menu.setprocname(menuname);
   }
 
-  InitReader r{lang, out, fault, {}, {}, 0};
+  InitReader r{d, out, fault, {}, {}, 0};
   for (std::size_t i = init + 1; i < menuproc; ++i)
     if (!r.line(lines[i], int(i) + 1)) return false;
   for (int k = 0; k < ITEM; ++k)
@@ -310,11 +323,10 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
       open = i;
       break;
     }
-  if (open == make) return missing(lang == 'B' ? "CALL Openwin(...)" : "openwin(...) call");
+  if (open == make) return missing(callshown(d, d.programnames.openwin));
   if (!readopenwin(lines[open], int(open) + 1, out.win, fault)) return false;
-  const char quote = lang == 'P' ? '\'' : '"';
   for (std::size_t i = open + 1; i < make; ++i)
-    if (istitlewin(lines[i]) && !readtitlewin(lines[i], int(i) + 1, quote, out.win, fault))
+    if (istitlewin(lines[i]) && !readtitlewin(lines[i], int(i) + 1, d, out.win, fault))
       return false;
 
   // The item count, the items and the case arms must agree.
@@ -334,7 +346,7 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
   std::string extra;
   for (std::size_t i = make + 1; i < last; ++i) {
     int label = 0;
-    if (!armlabel(lines[i], lang, label)) continue;
+    if (!armlabel(lines[i], d, label)) continue;
     if (label >= 1 && label <= 15)
       arms.set(std::size_t(label));
     else
@@ -342,7 +354,7 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, ch
   }
   if (arms != want || !extra.empty()) {
     std::string list = numberlist(arms, extra, k);
-    const std::string arm = lang == 'P' ? "case arm" : "CASE";
+    const std::string arm = d.armname;
     fault = {r.countline, count + (k == 0   ? "there is no " + arm + " for an item"
                                    : k == 1 ? "there is only a " + arm + " for " + list
                                             : "the " + arm + "s are for " + list)};

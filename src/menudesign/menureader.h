@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menudesign/menuparams.h"
+#include "shared/dialect.h"
 #include "windesign/stmtscan.h"
 #include "windesign/winparams.h"
 
@@ -20,7 +21,7 @@ struct MenuProgram {
   bool suffixfound = false;
 };
 
-// lines[first..last] (0-based, inclusive) hold one program, `lang` 'P' or
-// 'B'; line numbers in a fault count from 1 at lines[0].
+// lines[first..last] (0-based, inclusive) hold one program in the language
+// `d`; line numbers in a fault count from 1 at lines[0].
 bool readmenuprogram(const std::vector<std::string_view>& lines, std::size_t first,
-                     std::size_t last, char lang, MenuProgram& out, ReadFault& fault);
+                     std::size_t last, const Dialect& d, MenuProgram& out, ReadFault& fault);

@@ -6,18 +6,16 @@
 #include "shared/sharedstate.h"
 #include "windesign/istr.h"
 #include "windesign/winrules.h"
-
-namespace {
-
-std::string pasattr(int16 fore, int16 back) { return "attr(" + istr(fore) + "," + istr(back) + ")"; }
-
-}  // namespace
+#include "windesign/winstmts.h"
 
 std::vector<std::string> pasmenulines(const MenuParams& m, const WinParams& w,
                                       const std::string& suffix) {
+  const Dialect& d = kPascalDialect;
+  const CallNames& calls = d.programnames;
+  auto pasattr = [&calls](int16 fore, int16 back) { return attrcall(calls, fore, back); };
   const std::string P = m.procname(), M = m.menuname();
   const int n = m.itemcount();
-  const std::string frame = "{ " + fillstr(56, '*') + " }";
+  const std::string frame = d.framestart + fillstr(56, '*') + d.frameend;
   std::vector<std::string> t;
   auto add = [&t](const std::string& s) { t.push_back(s); };
 
@@ -25,7 +23,7 @@ std::vector<std::string> pasmenulines(const MenuParams& m, const WinParams& w,
   add("");
   add("Uses");
   add("  crt,");
-  add("  ZOK" + suffix + ";");
+  add("  " + std::string(d.libname) + suffix + ";");
   add("");
   add("Var");
   add("  " + P + " : vmenurec;");
@@ -35,44 +33,33 @@ std::vector<std::string> pasmenulines(const MenuParams& m, const WinParams& w,
   add("begin");
   add("  with " + P + " do");
   add("  begin");
-  // Texts go between apostrophes exactly as stored, apostrophes included.
-  for (int i = 1; i <= n; ++i) add("    item[" + istr(int16(i)) + "]   := '" + m.item(i) + "';");
+  for (int i = 1; i <= n; ++i) add("    item[" + istr(int16(i)) + "]   := " + d.quoted(m.item(i)) + ";");
   add("    itemcount := " + istr(m.itemcount()) + ";");
   add("    startpos  := " + istr(m.startpos()) + ";");
   add("    curntpos  := " + istr(m.curntpos()) + ";");
-  add("    liveitem  := '" + m.liveitem() + "';");
+  add("    liveitem  := " + d.quoted(m.liveitem()) + ";");
   add("    bartype   := " + istr(m.bartype()) + ";");
-  add(std::string("    flon      := ") + (m.flon() != 0 ? "true" : "false") + ";");
+  add(std::string("    flon      := ") + (m.flon() != 0 ? d.trueword : d.falseword) + ";");
   add("    hlattr    := " + pasattr(m.hlfore(), m.hlback()) + ";");
   add("    flattr    := " + pasattr(m.flfore(), m.flback()) + ";");
   add("    noattr    := " + pasattr(m.nofore(), m.noback()) + ";");
   add("  end;");
   add("end;");
   add("");
-  add("procedure " + M + ";");
+  add(d.procword + (" " + M) + ";");
   add("begin");
-  add("  openwin(" + istr(w.row()) + "," + istr(w.col()) + "," + istr(w.rows()) + "," +
-      istr(w.cols()) + "," + pasattr(w.textfore(), w.textback()) + "," +
-      pasattr(w.borderfore(), w.borderback()) + "," + istr(w.bordertype()) + "," +
-      pasattr(w.shadowfore(), w.shadowback()) + "," + istr(w.shadowtype()) + "," +
-      istr(w.zoom()) + ");");
-  for (int k = 1; k <= 6; ++k) {
-    const std::string title = w.title(k);
-    if (!title.empty())
-      add("  titlewin(" + istr(int16(k)) + "," + pasattr(w.titlefore(k), w.titleback(k)) + ",'" +
-          title + "');");
-  }
+  for (const std::string& line : winstatements(w, d, calls)) add("  " + line);
   add("  done := false;");
   add("  with " + P + " do");
   add("  begin");
   add("    while not done do");
   add("    begin");
-  add("      makevmenu(" + P + ");");
+  add("      " + std::string(calls.makevmenu) + "(" + P + ");");
   add("      case curntpos of");
   for (int i = 1; i <= n; ++i) add("        " + istr(int16(i)) + " : begin end;");
   add("      else");
   add("        done := true;");
-  add("        closewin;");
+  add("        " + std::string(calls.closewin) + ";");
   add("      end;");
   add("    end;");
   add("    done := false;");
@@ -111,7 +98,7 @@ void savepas() {
   m.setprocname(trimtrail(m.procname()));
   m.setmenuname(trimtrail(m.menuname()));
   m.setfilename(trimtrail(m.filename()));
-  appendprogram(m.filename(), ".pas", pasmenulines(m, wd.winparams, sh.libsuffix));
+  appendprogram(m.filename(), kPascalDialect, pasmenulines(m, wd.winparams, sh.libsuffix));
 }
 
 }  // namespace

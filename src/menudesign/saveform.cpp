@@ -32,15 +32,15 @@ void savedialog(const fielddesc* fields, int16 count, int16& curfield, const sav
   if (!saving) statusmenu();
 }
 
-void appendprogram(const std::string& filename, const std::string& ext,
+void appendprogram(const std::string& filename, const Dialect& d,
                    const std::vector<std::string>& lines) {
-  const std::string openname = filename.empty() ? "TESTMENU" + upcased(ext) : filename + ext;
+  const std::string openname = filename.empty() ? d.defaultfile() : filename + d.extension;
   openappend(sh.outfile, openname);
   for (const std::string& line : lines) WriteLn(sh.outfile, line);
   // Closed before the message: a write that fails on the way to the disk
   // ends the program before anything claims the code was appended.
   Close(sh.outfile);
-  const std::string shown = filename.empty() ? "TESTMENU" + upcased(ext) : upcased(filename + ext);
+  const std::string shown = upcased(openname);
   titlewin(5, attr(14, 2), " CODE APPENDED TO " + shown + " FILE ");
   anykey();
 }

@@ -6,6 +6,7 @@
 
 #include "forms/editform.h"
 #include "base/types.h"
+#include "shared/dialect.h"
 
 struct savelabel {
   int16 row;
@@ -18,10 +19,10 @@ struct savelabel {
 void savedialog(const fielddesc* fields, int16 count, int16& curfield, const savelabel* labels,
                 int nlabels, void (*save)());
 
-// Append `lines` to `filename` + `ext` ("TESTMENU" + `ext` when the name is
-// empty), then say so in the bottom frame of the save window and wait for
-// a key.
-void appendprogram(const std::string& filename, const std::string& ext,
+// Append `lines` to `filename` with the language's extension (its default
+// file when the name is empty), then say so in the bottom frame of the save
+// window and wait for a key.
+void appendprogram(const std::string& filename, const Dialect& d,
                    const std::vector<std::string>& lines);
 
 // `s` with the letters a to z upper-cased.

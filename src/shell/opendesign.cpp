@@ -58,12 +58,12 @@ bool readwhole(const std::string& path, std::string& text, std::string& error) {
 }
 
 // The save forms' File Name for a program read from `path` (code page 437,
-// as the command line comes in): empty for the default file (TESTMENU.PAS
-// or TESTMENU.BAS, as an empty name writes it), else the name without its
+// as the command line comes in): empty for the language's default file
+// (TESTMENU.PAS, as an empty name writes it), else the name without its
 // folder and extension, as much as the field holds.
-std::string filefield(const std::string& path, char lang) {
+std::string filefield(const std::string& path, const Dialect& d) {
   const std::string base = path.substr(path.rfind('/') + 1);
-  if (base == (lang == 'B' ? "TESTMENU.BAS" : "TESTMENU.PAS")) return "";
+  if (base == d.defaultfile()) return "";
   std::size_t dot = base.rfind('.');
   std::string stem = dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
   return stem.substr(0, MenuParams::kFileCap);
@@ -98,10 +98,10 @@ std::string opensuffix(const StartDesign& d) {
 
 void startwithdesign(const StartDesign& d) {
   wd.winparams = d.read.win;
-  sh.langmenu.curntpos = d.read.lang == 'B' ? 1 : 2;  // Save offers the file's language
+  sh.langmenu.curntpos = d.read.dialect->menupos;  // Save offers the file's language
   if (d.read.menu) {
     md.menuparams = d.read.menuparams;
-    md.menuparams.setfilename(filefield(ParamStr(2), d.read.lang));
+    md.menuparams.setfilename(filefield(ParamStr(2), *d.read.dialect));
   }
   if (checkwin() && d.read.menu) checkmenu();
 }

@@ -12,9 +12,17 @@ bool startswith(std::string_view line, std::string_view name) {
 
 bool isopenwin(std::string_view line) { return startswith(line, "openwin"); }
 bool istitlewin(std::string_view line) { return startswith(line, "titlewin"); }
-bool isbasiccall(std::string_view line) {
-  LineScan s(line, 0);
-  return s.keyword("call");
+const Dialect& statementdialect(std::string_view line) {
+  const Dialect* bare = nullptr;
+  for (const Dialect* d : dialects()) {
+    const std::string_view prefix = trimblanks(d->prefix);
+    if (prefix.empty()) {
+      if (!bare) bare = d;
+    } else if (LineScan(line, 0).keyword(prefix)) {
+      return *d;
+    }
+  }
+  return bare ? *bare : *dialects().front();
 }
 
 bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fault) {
@@ -22,13 +30,13 @@ bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fau
   s.keyword("call");
   s.keyword("openwin");
   s.sym('(');
-  auto num = [&](int offset, const char* name) {
+  auto num = [&](std::size_t offset, const char* name) {
     int16 v = 0;
     if (!readnumber(s, 3, std::string("openwin's ") + name, v, fault)) return false;
     p.seti(offset, v);
     return true;
   };
-  auto attr = [&](int fore, int back, const char* name) {
+  auto attr = [&](std::size_t fore, std::size_t back, const char* name) {
     int16 f = 0, b = 0;
     if (!readattr(s, std::string("openwin's ") + name, f, b, fault)) return false;
     p.seti(fore, f);
@@ -55,7 +63,8 @@ bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fau
   return true;
 }
 
-bool readtitlewin(std::string_view line, int lineno, char quote, WinParams& p, ReadFault& fault) {
+bool readtitlewin(std::string_view line, int lineno, const Dialect& d, WinParams& p,
+                  ReadFault& fault) {
   LineScan s(line, lineno);
   s.keyword("call");
   s.keyword("titlewin");
@@ -77,7 +86,7 @@ bool readtitlewin(std::string_view line, int lineno, char quote, WinParams& p, R
     return false;
   }
   std::string text;
-  if (!readquoted(s, quote, WinParams::kTitleCap, name, text, fault)) return false;
+  if (!readquoted(s, d.quote, WinParams::kTitleCap, name, text, fault)) return false;
   if (!s.sym(')')) {
     fault = expected(s, ") after the text of " + name);
     return false;
@@ -88,7 +97,7 @@ bool readtitlewin(std::string_view line, int lineno, char quote, WinParams& p, R
   return true;
 }
 
-bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
+bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, const Dialect*& dialect,
                  ReadFault& fault) {
   std::size_t open = lines.size();
   for (std::size_t i = lines.size(); i-- > 0;)
@@ -102,10 +111,10 @@ bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char&
     return false;
   }
   p.clear();
-  lang = isbasiccall(lines[open]) ? 'B' : 'P';
+  const Dialect& d = statementdialect(lines[open]);
+  dialect = &d;
   if (!readopenwin(lines[open], int(open) + 1, p, fault)) return false;
-  const char quote = lang == 'B' ? '"' : '\'';
   for (std::size_t i = open + 1; i < lines.size(); ++i)
-    if (istitlewin(lines[i]) && !readtitlewin(lines[i], int(i) + 1, quote, p, fault)) return false;
+    if (istitlewin(lines[i]) && !readtitlewin(lines[i], int(i) + 1, d, p, fault)) return false;
   return true;
 }

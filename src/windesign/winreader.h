@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/dialect.h"
 #include "windesign/stmtscan.h"
 #include "windesign/winparams.h"
 
@@ -12,18 +13,20 @@
 // arguments are not looked at.
 bool isopenwin(std::string_view line);
 bool istitlewin(std::string_view line);
-// The statement begins with CALL, as the Basic dialect writes it.
-bool isbasiccall(std::string_view line);
+// The language a statement is in: the one whose statement prefix (CALL)
+// begins it, else the one whose statements have none.
+const Dialect& statementdialect(std::string_view line);
 
 // Fields row to zoom of `p` from an openwin statement.
 bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fault);
-// One title with its colours from a titlewin statement; `quote` is the
-// dialect's (' or ").
-bool readtitlewin(std::string_view line, int lineno, char quote, WinParams& p, ReadFault& fault);
+// One title with its colours from a titlewin statement in the language `d`.
+bool readtitlewin(std::string_view line, int lineno, const Dialect& d, WinParams& p,
+                  ReadFault& fault);
 
 // The last window of windows.txt: its last openwin line and every titlewin
-// line after it. `lines` are the whole file; `lang` becomes 'B' or 'P'.
+// line after it, in the language of that openwin line, which `dialect`
+// points at after the call. `lines` are the whole file.
 // False with a fault when the file holds no openwin line or one cannot be
 // read; the screen background, which the statements do not carry, is 0.
-bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
+bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, const Dialect*& dialect,
                  ReadFault& fault);

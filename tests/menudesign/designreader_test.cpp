@@ -24,9 +24,23 @@ std::string lf(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::vector<std::string> program(char lang, const MenuParams& m, const WinParams& w,
+const Dialect* const P = &kPascalDialect;
+const Dialect* const B = &kBasicDialect;
+
+std::vector<std::string> program(const Dialect* lang, const MenuParams& m, const WinParams& w,
                                  const std::string& suffix = "73") {
-  return lang == 'P' ? pasmenulines(m, w, suffix) : basmenulines(m, w, suffix);
+  return menuprogram(*lang, m, w, suffix);
+}
+
+// The statement with its words in lower case and its texts as they are.
+std::string lower(std::string s) {
+  char quote = 0;
+  for (char& c : s) {
+    if (quote == 0 && (c == '\'' || c == '"')) quote = c;
+    else if (c == quote) quote = 0;
+    else if (quote == 0 && c >= 'A' && c <= 'Z') c = char(c + 32);
+  }
+  return s;
 }
 
 // The text with every occurrence of `from` replaced by `to`.
@@ -38,30 +52,30 @@ std::string edited(std::string s, const std::string& from, const std::string& to
 
 TEST(DesignReader, EveryFieldComesBackInBothLanguagesAndWindowsTxt) {
   for (const OpenCase& c : opencases()) {
-    for (char lang : {'P', 'B'}) {
-      SCOPED_TRACE(std::string(c.name) + " " + lang);
+    for (const Dialect* lang : dialects()) {
+      SCOPED_TRACE(std::string(c.name) + " " + lang->name);
       const std::vector<std::string> saved = program(lang, c.menu, c.win, "80");
       DesignRead d = readdesign(crlf(saved));
       ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
       EXPECT_TRUE(d.menu);
-      EXPECT_EQ(d.lang, lang);
+      EXPECT_EQ(d.dialect, lang);
       EXPECT_TRUE(d.suffixfound);
       EXPECT_EQ(d.suffix, "80");
       EXPECT_EQ(program(lang, d.menuparams, d.win, d.suffix), saved);
       for (int i = 1; i <= c.menu.itemcount(); ++i) EXPECT_EQ(d.menuparams.item(i), c.menu.item(i));
       EXPECT_EQ(d.win.b, c.win.b);
       EXPECT_EQ(d.menuparams.procname(), c.menu.procname());
-      if (lang == 'P') {
+      if (lang->menurecord) {
         EXPECT_EQ(d.menuparams.menuname(), c.menu.menuname());
       }
 
-      const std::vector<std::string> stmts = winstmts(c.win, lang);
+      const std::vector<std::string> stmts = winstmts(c.win, *lang);
       DesignRead w = readdesign(crlf(stmts));
       ASSERT_TRUE(w.ok) << w.fault.line << ": " << w.fault.what;
       EXPECT_FALSE(w.menu);
-      EXPECT_EQ(w.lang, lang);
+      EXPECT_EQ(w.dialect, lang);
       EXPECT_FALSE(w.suffixfound);
-      EXPECT_EQ(winstmts(w.win, lang), stmts);
+      EXPECT_EQ(winstmts(w.win, *lang), stmts);
     }
   }
 }
@@ -69,6 +83,31 @@ TEST(DesignReader, EveryFieldComesBackInBothLanguagesAndWindowsTxt) {
 // The sample program the package ships beside the README (docs/examples)
 // is exactly what the tool writes for its design, so it cannot drift from
 // the generator: read back and written again, it is the same bytes.
+// Every language of the table has a program writer, and its programs and
+// statements are told from every other language's by their own marks: the
+// later of two is read, in its own language.
+TEST(DesignReader, EachLanguageIsKnownByItsOwnMarks) {
+  const std::vector<OpenCase> cs = opencases();
+  for (const Dialect* a : dialects()) {
+    ASSERT_NE(menuwriter(*a), nullptr) << a->name;
+    EXPECT_EQ(menuwriter(*a)->dialect, a);
+    for (const Dialect* b : dialects()) {
+      SCOPED_TRACE(std::string(a->name) + " then " + b->name);
+      DesignRead d = readdesign(crlf(program(a, cs[0].menu, cs[0].win)) +
+                                crlf(program(b, cs[3].menu, cs[3].win)));
+      ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
+      EXPECT_EQ(d.dialect, b);
+      EXPECT_EQ(program(b, d.menuparams, d.win), program(b, cs[3].menu, cs[3].win));
+      std::vector<std::string> w = winstmts(cs[0].win, *a);
+      for (const std::string& l : winstmts(cs[3].win, *b)) w.push_back(lower(l));
+      DesignRead s = readdesign(crlf(w));
+      ASSERT_TRUE(s.ok) << s.fault.line << ": " << s.fault.what;
+      EXPECT_EQ(s.dialect, b);
+      EXPECT_EQ(winstmts(s.win, *b), winstmts(cs[3].win, *b));
+    }
+  }
+}
+
 TEST(DesignReader, TheShippedSampleIsWhatTheToolWrites) {
   const char* src = std::getenv("QUORVANE_SRC");
   std::filesystem::path root =
@@ -79,44 +118,44 @@ TEST(DesignReader, TheShippedSampleIsWhatTheToolWrites) {
   DesignRead d = readdesign(sample);
   ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
   ASSERT_TRUE(d.menu);
-  EXPECT_EQ(d.lang, 'P');
-  EXPECT_EQ(crlf(program('P', d.menuparams, d.win, d.suffix)), sample);
+  EXPECT_EQ(d.dialect, P);
+  EXPECT_EQ(crlf(program(P, d.menuparams, d.win, d.suffix)), sample);
 }
 
 TEST(DesignReader, TheLastDesignOfTheFileIsRead) {
   const std::vector<OpenCase> cs = opencases();
   // Two programs, and a Basic one after a Pascal one in the same file.
-  for (char lang : {'P', 'B'}) {
+  for (const Dialect* lang : dialects()) {
     DesignRead d = readdesign(crlf(program(lang, cs[0].menu, cs[0].win)) +
                               crlf(program(lang, cs[2].menu, cs[2].win)));
     ASSERT_TRUE(d.ok) << d.fault.what;
     EXPECT_EQ(program(lang, d.menuparams, d.win), program(lang, cs[2].menu, cs[2].win));
   }
-  DesignRead mixed = readdesign(crlf(program('P', cs[0].menu, cs[0].win)) +
-                                crlf(program('B', cs[3].menu, cs[3].win)));
+  DesignRead mixed = readdesign(crlf(program(P, cs[0].menu, cs[0].win)) +
+                                crlf(program(B, cs[3].menu, cs[3].win)));
   ASSERT_TRUE(mixed.ok);
-  EXPECT_EQ(mixed.lang, 'B');
+  EXPECT_EQ(mixed.dialect, B);
   EXPECT_EQ(mixed.menuparams.itemcount(), 4);
   // windows.txt: blocks in either language one after another.
-  std::vector<std::string> w = winstmts(cs[0].win, 'B');
-  for (const std::string& l : winstmts(cs[2].win, 'P')) w.push_back(l);
+  std::vector<std::string> w = winstmts(cs[0].win, *B);
+  for (const std::string& l : winstmts(cs[2].win, *P)) w.push_back(l);
   DesignRead win = readdesign(crlf(w));
   ASSERT_TRUE(win.ok);
-  EXPECT_EQ(win.lang, 'P');
-  EXPECT_EQ(winstmts(win.win, 'P'), winstmts(cs[2].win, 'P'));
+  EXPECT_EQ(win.dialect, P);
+  EXPECT_EQ(winstmts(win.win, *P), winstmts(cs[2].win, *P));
 }
 
 TEST(DesignReader, FilesAPersonWorkedOn) {
   const OpenCase c = opencases()[0];
-  const std::string pas = lf(program('P', c.menu, c.win)), bas = lf(program('B', c.menu, c.win));
+  const std::string pas = lf(program(P, c.menu, c.win)), bas = lf(program(B, c.menu, c.win));
   struct Edit {
     const char* what;
-    char lang;
+    const Dialect* lang;
     std::string text;
   };
   const std::vector<Edit> edits = {
-      {"LF line ends", 'P', pas},
-      {"code in the case arms, a help window among it", 'P',
+      {"LF line ends", P, pas},
+      {"code in the case arms, a help window among it", P,
        edited(edited(pas, "        1 : begin end;",
                      "        1 : begin\n"
                      "              openwin(2,2,5,20,attr(0,7),attr(0,7),1,attr(8,0),1,0);\n"
@@ -125,31 +164,31 @@ TEST(DesignReader, FilesAPersonWorkedOn) {
                      "              closewin;\n"
                      "            end;"),
               "        2 : begin end;", "        2: DoSave;   { 2 : the second }")},
-      {"other letter case and blanks", 'P',
+      {"other letter case and blanks", P,
        edited(edited(edited(edited(edited(edited(pas, "    itemcount := 3;", "ITEMCOUNT:=3 ;"),
                                           "attr(", "ATTR ( "),
                                    "openwin(", "OpenWin ("),
                             "titlewin(", "TitleWin( "),
                      "    flon      := true;", "\tFlOn := TRUE"),
               "item[1]   := 'Open';", "Item [ 1 ]:='Open' ;")},
-      {"the record named on its fields, comments, a procedure of its own", 'P',
+      {"the record named on its fields, comments, a procedure of its own", P,
        edited(edited(pas, "    startpos  := 2;", "    Mainrec.startpos := 2;  { on Save }"),
               "procedure mainmenu;",
               "procedure Beep;\nbegin\n  write(#7);\nend;\n\n{ the menu }\nprocedure mainmenu;")},
-      {"an edited number and title", 'P',
+      {"an edited number and title", P,
        edited(edited(pas, "(5,10,12,40,", "(5,10,12,30,"), "'Main'", "'Mine'")},
-      {"Basic with LF line ends", 'B', bas},
-      {"Basic code in the CASE arms, other case", 'B',
+      {"Basic with LF line ends", B, bas},
+      {"Basic code in the CASE arms, other case", B,
        edited(edited(edited(bas, "   CASE 1 :", "   CASE 1 : PRINT \"open\"\n     CALL Beep"),
                      "   CASE 2 :", "   case 2\n     SELECT CASE x\n     CASE 1\n     END SELECT"),
               " mitemcount = 3", " MITEMCOUNT=3 ' three")},
-      {"Uses crt, ZOK73 on one line", 'P', edited(pas, "  crt,\n  ZOK73;", "  Crt, zok73;")},
+      {"Uses crt, ZOK73 on one line", P, edited(pas, "  crt,\n  ZOK73;", "  Crt, zok73;")},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.what);
     DesignRead d = readdesign(e.text);
     ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
-    EXPECT_EQ(d.lang, e.lang);
+    EXPECT_EQ(d.dialect, e.lang);
     EXPECT_EQ(d.suffix, "73");
     EXPECT_EQ(d.menuparams.itemcount(), 3);
     EXPECT_EQ(d.menuparams.item(1), "Open");
@@ -168,8 +207,8 @@ TEST(DesignReader, FilesAPersonWorkedOn) {
 
 TEST(DesignReader, FaultsNameTheLineAndWhatWasExpected) {
   const OpenCase c = opencases()[0];
-  const std::string pas = crlf(program('P', c.menu, c.win)), bas = crlf(program('B', c.menu, c.win));
-  const std::string win = crlf(winstmts(c.win, 'P'));
+  const std::string pas = crlf(program(P, c.menu, c.win)), bas = crlf(program(B, c.menu, c.win));
+  const std::string win = crlf(winstmts(c.win, *P));
   struct Bad {
     std::string text;
     int line;

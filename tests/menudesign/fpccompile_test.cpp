@@ -125,7 +125,7 @@ TEST_F(FpcCompile, WindowStatements) {
       wp().settitle(k, k <= titles ? "T" + std::to_string(k) : "");
       wp().settitlefore(k, int16(-k));
     }
-    for (const std::string& l : winstmts(wp(), 'P')) lines.push_back("  " + l);
+    for (const std::string& l : winstmts(wp(), kPascalDialect)) lines.push_back("  " + l);
     lines.push_back("  closewin;");
   }
   lines.push_back("end.");

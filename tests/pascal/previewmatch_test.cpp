@@ -212,7 +212,7 @@ TEST(PreviewMatch, WindowStatementsLookLikeTheWindowPreview) {
   Frame preview = screen();
   std::vector<std::string> lines = {"Uses", "  crt,", "  ZOK73;", "var", "  c: char;", "begin", "  Clrscr;",
                                     "  CursorOff;"};
-  for (const std::string& l : winstmts(MenuDesignTest::wp(), 'P')) lines.push_back("  " + l);
+  for (const std::string& l : winstmts(MenuDesignTest::wp(), kPascalDialect)) lines.push_back("  " + l);
   lines.insert(lines.end(), {"  c := ReadKey;", "  closewin;", "  CursorOn;", "end."});
   while (wl.wintop > 0) closewin();
   pascalrun::writebytes("wins.pas", crlf(lines));

@@ -25,8 +25,11 @@ std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::vector<std::string> program(char lang, const MenuParams& m, const WinParams& w) {
-  return lang == 'P' ? pasmenulines(m, w, "80") : basmenulines(m, w, "80");
+const Dialect* const P = &kPascalDialect;
+const Dialect* const B = &kBasicDialect;
+
+std::vector<std::string> program(const Dialect* lang, const MenuParams& m, const WinParams& w) {
+  return menuprogram(*lang, m, w, "80");
 }
 
 // The whole program started with --open FILE (and more arguments), run on
@@ -76,10 +79,10 @@ Frame preview(const OpenCase& c, bool menu) {
 
 TEST(OpenDesign, MenuProgramsSavedAgainAreTheSameBytesAndTheSamePreview) {
   for (const OpenCase& c : opencases()) {
-    for (char lang : {'P', 'B'}) {
-      SCOPED_TRACE(std::string(c.name) + " " + lang);
+    for (const Dialect* lang : dialects()) {
+      SCOPED_TRACE(std::string(c.name) + " " + lang->name);
       ScratchDir dir;
-      const std::string file = lang == 'P' ? "menu1.pas" : "menu1.bas";
+      const std::string file = std::string("menu1") + lang->extension;
       const std::string block = crlf(program(lang, c.menu, c.win));
       writefile(file, block);
       const Frame before = preview(c, true);
@@ -101,12 +104,12 @@ TEST(OpenDesign, MenuProgramsSavedAgainAreTheSameBytesAndTheSamePreview) {
 
 TEST(OpenDesign, WindowsTxtSavedAgainIsTheSameBytesAndTheSamePreview) {
   for (const OpenCase& c : opencases()) {
-    for (char lang : {'P', 'B'}) {
-      SCOPED_TRACE(std::string(c.name) + " " + lang);
+    for (const Dialect* lang : dialects()) {
+      SCOPED_TRACE(std::string(c.name) + " " + lang->name);
       ScratchDir dir;
       // A block of another window first: the last one is read.
-      const std::string earlier = crlf(winstmts(opencases()[1].win, lang == 'P' ? 'B' : 'P'));
-      const std::string block = crlf(winstmts(c.win, lang));
+      const std::string earlier = crlf(winstmts(opencases()[1].win, lang == P ? *B : *P));
+      const std::string block = crlf(winstmts(c.win, *lang));
       writefile("windows.txt", earlier + block);
       const Frame before = preview(c, false);
       {
@@ -126,7 +129,7 @@ TEST(OpenDesign, WindowsTxtSavedAgainIsTheSameBytesAndTheSamePreview) {
 TEST(OpenDesign, AcceptedValuesLeaveTheItemsLiveAsTheFormsWould) {
   ScratchDir dir;
   const OpenCase c = opencases()[0];
-  writefile("TESTMENU.BAS", crlf(program('B', c.menu, c.win)));
+  writefile("TESTMENU.BAS", crlf(program(B, c.menu, c.win)));
   Opened o("TESTMENU.BAS", "Space");
   EXPECT_FALSE(o.r.ended);
   EXPECT_EQ(sh.winmenu.liveitem, "1111");
@@ -157,7 +160,7 @@ TEST(OpenDesign, RejectedValuesOpenTheFormWithTheRulesWarning) {
        "Live Item can not be null!"},
   };
   const OpenCase c = opencases()[0];
-  const std::string pas = crlf(program('P', c.menu, c.win));
+  const std::string pas = crlf(program(P, c.menu, c.win));
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     ScratchDir dir;

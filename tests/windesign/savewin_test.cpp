@@ -82,12 +82,12 @@ TEST_F(SaveWin, LinesForOddValues) {
   struct Case {
     const char* what;
     std::function<void()> set;
-    char letter;
+    const Dialect* dialect;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"no titles", [] { geometry(1, 3, 3, 3); }, 'P', {"Openwin(1,3,3,3,Attr(0,0),Attr(0,0),0,Attr(0,0),0,0);"}},
-      {"no titles, Basic", [] { geometry(1, 3, 3, 3); }, 'B',
+      {"no titles", [] { geometry(1, 3, 3, 3); }, &kPascalDialect, {"Openwin(1,3,3,3,Attr(0,0),Attr(0,0),0,Attr(0,0),0,0);"}},
+      {"no titles, Basic", [] { geometry(1, 3, 3, 3); }, &kBasicDialect,
        {"CALL Openwin(1,3,3,3,FNAttr(0,0),FNAttr(0,0),0,FNAttr(0,0),0,0)"}},
       {"negative values",
        [] {
@@ -103,7 +103,7 @@ TEST_F(SaveWin, LinesForOddValues) {
          wp().settitlefore(6, -7);
          wp().settitleback(6, -8);
        },
-       'P',
+       &kPascalDialect,
        {"Openwin(5,10,10,40,Attr(-1,4),Attr(-99,0),-5,Attr(0,-2),999,-1);",
         "Titlewin(6,Attr(-7,-8),'x');"}},
       {"apostrophe in Pascal",
@@ -111,7 +111,7 @@ TEST_F(SaveWin, LinesForOddValues) {
          geometry(5, 10, 10, 40);
          wp().settitle(1, "Bob's \"menu\"");
        },
-       'P',
+       &kPascalDialect,
        {"Openwin(5,10,10,40,Attr(0,0),Attr(0,0),0,Attr(0,0),0,0);",
         "Titlewin(1,Attr(0,0),'Bob's \"menu\"');"}},
       {"double quote in Basic",
@@ -119,7 +119,7 @@ TEST_F(SaveWin, LinesForOddValues) {
          geometry(5, 10, 10, 40);
          wp().settitle(3, "  say \"hi\" 'x'");
        },
-       'B',
+       &kBasicDialect,
        {"CALL Openwin(5,10,10,40,FNAttr(0,0),FNAttr(0,0),0,FNAttr(0,0),0,0)",
         "CALL Titlewin(3,FNAttr(0,0),\"  say \"hi\" 'x'\")"}},
       {"all six titles in order",
@@ -127,7 +127,7 @@ TEST_F(SaveWin, LinesForOddValues) {
          geometry(5, 10, 10, 40);
          for (int k = 6; k >= 1; --k) wp().settitle(k, std::string(1, char('0' + k)));
        },
-       'P',
+       &kPascalDialect,
        {"Openwin(5,10,10,40,Attr(0,0),Attr(0,0),0,Attr(0,0),0,0);", "Titlewin(1,Attr(0,0),'1');",
         "Titlewin(2,Attr(0,0),'2');", "Titlewin(3,Attr(0,0),'3');", "Titlewin(4,Attr(0,0),'4');",
         "Titlewin(5,Attr(0,0),'5');", "Titlewin(6,Attr(0,0),'6');"}},
@@ -136,7 +136,7 @@ TEST_F(SaveWin, LinesForOddValues) {
     SCOPED_TRACE(c.what);
     wp().clear();
     c.set();
-    EXPECT_EQ(winstmts(wp(), c.letter), c.lines);
+    EXPECT_EQ(winstmts(wp(), *c.dialect), c.lines);
   }
   // And byte for byte through the file, code page 437 bytes untouched.
   wp().clear();
