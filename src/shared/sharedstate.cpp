@@ -25,6 +25,8 @@ void fillvmenu(vmenurec& m, std::initializer_list<const char*> items, int16 star
 
 }  // namespace
 
+void resetcurfields() { sh.wincurfield = sh.menucurfield = sh.pascurfield = sh.bascurfield = 1; }
+
 void initmenus() {
   hmenurec& b = sh.mainbar;
   b = hmenurec{};

@@ -62,7 +62,7 @@ void startup(const StartDesign* open) {
     sh.libsuffix = ParamCount() >= 1 ? ParamStr(1) : "73";
   wd.winparams.clear();
   md.menuparams.clear();
-  sh.wincurfield = sh.menucurfield = sh.pascurfield = sh.bascurfield = 1;
+  resetcurfields();
   CursorOff();
   showsplash();
   initmenus();
