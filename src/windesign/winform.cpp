@@ -55,5 +55,5 @@ const formlabel winlabels[kWinLabelCount] = {
 void drawwinform() {
   // The whole work area under the menu bar, joined to the bar like the main frame.
   openwin(3, 1, 22, 80, attr(7, 1), attr(7, 1), 15, 0, 0, 0);
-  for (const formlabel& l : winlabels) writewin(l.row, l.col, std::string(l.pad, ' ') + l.text);
+  for (const formlabel& l : winlabels) writewin(l.row, l.col, std::string(std::size_t(l.pad), ' ') + l.text);
 }
