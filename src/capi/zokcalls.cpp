@@ -62,7 +62,10 @@ int16_t zok_adaptertype(void) { return zokcall([] { return adaptertype(); }); }
 void zok_cursoroff(void) { zokcall([] { CursorOff(); }); }
 void zok_cursoron(void) { zokcall([] { CursorOn(); }); }
 
+// A null record or key buffer: the call does nothing, as a null string is
+// taken as empty; no terminal is taken and no key is waited for.
 void zok_getkey(unsigned char* ch, unsigned char* scan) {
+  if (!ch || !scan) return;
   zokcall([&] {
     char c = 0, s = 0;
     getkey(c, s);
@@ -100,6 +103,7 @@ void zok_centerwin(int16_t row, const unsigned char* s) {
 }
 
 void zok_makevmenu(zok_vmenurec* m) {
+  if (!m) return;
   zokcall([&] {
     vmenurec r;
     menuin(m, r);
@@ -111,6 +115,7 @@ void zok_makevmenu(zok_vmenurec* m) {
 }
 
 void zok_makehmenu(zok_hmenurec* m) {
+  if (!m) return;
   zokcall([&] {
     hmenurec r;
     menuin(m, r);

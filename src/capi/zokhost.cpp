@@ -79,12 +79,15 @@ struct CrtFence {
 CrtFence fence;
 
 std::unique_ptr<Backend> terminal;
-bool started = false;
+bool started = false;  // the console and the library are set up
+bool taken = false;    // ... and the terminal (or a test's backend) is theirs
+Backend* given = nullptr;  // a test's backend, from attach
 
 // The frames of a program that computes between calls: a thread presents
 // what the calls changed a frame's time after the first change, unless a
-// wait has presented it first. Never freed: at exit the thread may still
-// be waiting for a call that ended the program.
+// wait has presented it first. Freed when the terminal is given back,
+// except when a call ends the program: the thread is then left waiting for
+// the call's lock, and the record with it (kept in `abandoned`).
 constexpr auto kFrame = std::chrono::milliseconds(20);
 struct Presenter {
   std::recursive_mutex m;  // a call that ends the program (Halt) takes it again in zok_done
@@ -95,6 +98,7 @@ struct Presenter {
   std::thread thread;
 };
 Presenter* presenter = nullptr;
+Presenter* abandoned = nullptr;
 
 void presenting(Presenter* p) {
   std::unique_lock<std::recursive_mutex> lock(p->m);
@@ -143,8 +147,13 @@ void stoppresenter() {
   p->wake.notify_all();
   // From inside a call (Halt), the lock stays held until the end: the
   // thread is left waiting for it.
-  if (p->depth == 0) p->thread.join();
-  else p->thread.detach();
+  if (p->depth == 0) {
+    p->thread.join();
+    delete p;
+  } else {
+    p->thread.detach();
+    abandoned = p;
+  }
 }
 void (*hosthalt)(int32_t) = nullptr;
 
@@ -168,17 +177,13 @@ void begin(Backend& b) {
   consoleinit(b, {"zok"});
   libinit();
   started = true;
+  taken = true;
   zokhost::push();
 }
 
-}  // namespace
-
-namespace zokhost {
-
-void start(void (*halt)(int32_t)) {
-  if (halt) hosthalt = halt;
-  if (started) return;
-  fence.lift();
+// The terminal as the first call takes it: the options a host runs with.
+// Fails (and halts the host) as that call does.
+std::unique_ptr<Backend> taketerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     fail("standard input and output must be a terminal", exitstatus::kCannotStart);
   HostOptions host;
@@ -191,23 +196,67 @@ void start(void (*halt)(int32_t)) {
   host.prefix = kPrefix;
   host.original = early.ok ? &early.modes : nullptr;
   std::string error;
+  std::unique_ptr<Backend> b;
   try {
-    terminal = openterminal(error, host);
+    b = openterminal(error, host);
   } catch (const std::bad_alloc&) {  // the terminal was put back
     const char* why = "not enough memory\n";
     if (write(STDERR_FILENO, kPrefix, std::strlen(kPrefix)) < 0 || write(STDERR_FILENO, why, std::strlen(why)) < 0) {}
     halthost(exitstatus::kCannotStart);
   }
-  if (!terminal) fail(error, exitstatus::kCannotStart);
+  if (!b) fail(error, exitstatus::kCannotStart);
+  return b;
+}
+
+// A call after zok_done: the terminal is taken again, as curses does after
+// endwin, and the screen the program left is drawn whole; the windows and
+// the text stay as they were.
+void retake() {
+  if (given) {
+    con.backend = given;
+  } else {
+    terminal.reset();
+    terminal = taketerminal();
+    con.backend = terminal.get();
+    startpresenter();
+  }
+  taken = true;
+  con.anyshown = false;  // the next present sends the whole screen
+  present();
+}
+
+}  // namespace
+
+namespace zokhost {
+
+std::recursive_mutex& calls() {
+  // Never destroyed: a call may still hold it while the program exits.
+  static std::recursive_mutex* m = new std::recursive_mutex;
+  return *m;
+}
+
+void start(void (*halt)(int32_t)) {
+  if (halt) hosthalt = halt;
+  if (started && taken) return;
+  if (started) {
+    retake();
+    return;
+  }
+  fence.lift();
+  terminal = taketerminal();
   begin(*terminal);
   startpresenter();
 }
 
-void attach(Backend& b) { begin(b); }
+void attach(Backend& b) {
+  given = &b;
+  begin(b);
+}
 
 void stop() {
   stoppresenter();
-  if (started && con.backend) con.backend->restore();
+  if (started && taken && con.backend) con.backend->restore();
+  taken = false;
 }
 
 Inside::Inside() {
@@ -287,10 +336,14 @@ extern "C" {
 // The terminal is taken at the first call that needs it, so a program that
 // fails before it draws anything leaves the terminal alone.
 void zok_init(void (*halt)(int32_t)) {
+  std::lock_guard<std::recursive_mutex> one(zokhost::calls());
   if (halt) hosthalt = halt;
   fence.lift();  // crt has started
 }
 
-void zok_done(void) { zokhost::stop(); }
+void zok_done(void) {
+  std::lock_guard<std::recursive_mutex> one(zokhost::calls());
+  zokhost::stop();
+}
 
 }  // extern "C"

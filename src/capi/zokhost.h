@@ -2,6 +2,7 @@
 // exported variables, and the guard every exported call runs in.
 #pragma once
 #include <exception>
+#include <mutex>
 #include <new>
 #include <string>
 
@@ -24,6 +25,10 @@ void push();
 // or, when the program computes on without one, a frame's time after the
 // first change: the calls between two waits make one frame.
 void presentsoon();
+// Held by every call from its start to its end, zok_done too: calls from
+// several threads run one at a time, and the first ones start the library
+// once.
+std::recursive_mutex& calls();
 // Held for the length of each call: the frames between calls go out on
 // another thread, which must not look at the screen while a call runs.
 struct Inside {
@@ -45,6 +50,7 @@ void topascal(const std::string& from, unsigned char* to);
 // variables out, the screen shown; no exception gets through.
 template <typename F>
 auto zokcall(F f) -> decltype(f()) {
+  std::lock_guard<std::recursive_mutex> one(zokhost::calls());
   try {
     zokhost::start(nullptr);
     zokhost::Inside inside;
