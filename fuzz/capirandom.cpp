@@ -16,6 +16,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "capi/zokapi.h"
 #include "driverargs.h"
@@ -126,11 +127,34 @@ struct Run {
     if (wl.wintop == 0) watching = false;
   }
 
+  // Two threads drawing at once, each with its own arguments: the calls
+  // run one at a time, and the stack and the heap stay whole.
+  void twothreads() {
+    auto calls = [](unsigned long long seed) {
+      std::mt19937_64 own(seed);
+      auto n = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(own)); };
+      zok_string s = {5, 'a', 'b', 'c', 'd', 'e'};
+      for (int i = 0; i < 40; ++i) {
+        switch (n(0, 5)) {
+          case 0: zok_writeat(n(-3, 90), n(-3, 90), s, n(0, 255)); break;
+          case 1: zok_fillbox(n(-3, 30), n(-3, 90), n(-3, 30), n(-3, 90), 'x', n(0, 255)); break;
+          case 2: zok_gotoxy(n(-3, 90), n(-3, 30)), zok_write(s + 1, 5); break;
+          case 3: zok_openwin(n(1, 20), n(1, 60), n(1, 10), n(1, 30), 7, 7, n(0, 3), 7, n(0, 3), 0); break;
+          case 4: zok_closewin(); break;
+          default: zok_wherex(); break;
+        }
+      }
+    };
+    std::thread a(calls, rng()), b(calls, rng());
+    a.join();
+    b.join();
+  }
+
   // One call; those that may draw outside the top window end the watch.
   void onecall() {
     zok_string s;
     pstring(s);
-    int what = int(pick(0, 29));
+    int what = int(pick(0, 32));
     bool stays = true;
     scribbled = what == 7;
     switch (what) {
@@ -183,6 +207,34 @@ struct Run {
         zok_getkey(&ch, &scan);
         break;
       }
+      case 30: {
+        // Given back; the next call takes it again.
+        zok_cursoron();
+        int before = hb.restores;
+        zok_done();
+        zok_done();
+        if (hb.restores != before + 1) fail("zok_done gave the backend back other than once");
+        zok_cursoron();
+        zok_done();
+        if (hb.restores != before + 2) fail("a call after zok_done did not take the backend again");
+        break;
+      }
+      case 31:
+        stays = false;
+        hb.press(Key{'x', 0});
+        zok_getkey(nullptr, nullptr);
+        zok_getkey(s, nullptr);
+        zok_makevmenu(nullptr);
+        zok_makehmenu(nullptr);
+        zok_writeat(wild(), wild(), nullptr, wild());
+        zok_titlewin(wild(), wild(), nullptr);
+        zok_writewin(wild(), wild(), nullptr);
+        zok_centerat(wild(), wild(), wild(), nullptr, wild());
+        zok_centerwin(wild(), nullptr);
+        zok_write(nullptr, int32_t(pick(-5, 300)));
+        if (zok_readline(nullptr, int32_t(pick(-5, 300))) != 0) fail("a null buffer took a line");
+        break;
+      case 32: stays = false; twothreads(); break;
       default: {
         // A typed line, now and then longer than any string.
         long n = chance(30) ? pick(250, 300) : pick(0, 10);
