@@ -20,21 +20,37 @@ namespace {
 // little enough to hold in memory.
 constexpr off_t kMaxFile = 16 << 20;
 
-// The whole file, or the reason it cannot be had.
-bool readwhole(const std::string& path, std::string& text, std::string& error) {
+// A file name as the error line shows it: every byte that is not printable
+// ASCII (controls, DEL, the 8-bit controls, UTF-8) as \xHH, and a
+// backslash doubled, so that a name met through a wildcard cannot drive
+// the user's terminal and still says which file it was.
+std::string shownname(const std::string& path) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : path) {
+    if (c == '\\') out += "\\\\";
+    else if (c >= 32 && c < 127) out += char(c);
+    else out += std::string("\\x") + hex[c >> 4] + hex[c & 15];
+  }
+  return out;
+}
+
+// The whole file, or the reason it cannot be had (`name` is the path as
+// the error shows it).
+bool readwhole(const std::string& path, const std::string& name, std::string& text, std::string& error) {
   // Non-blocking, so a FIFO is refused below instead of waiting for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
+    error = "cannot read " + name + ": " + std::strerror(errno);
     return false;
   }
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
-  if (!ok) error = "cannot read " + path + ": " + std::strerror(errno);
-  else if (S_ISDIR(st.st_mode)) error = "cannot read " + path + ": " + std::strerror(EISDIR);
-  else if (!S_ISREG(st.st_mode)) error = "cannot read " + path + ": not a regular file";
+  if (!ok) error = "cannot read " + name + ": " + std::strerror(errno);
+  else if (S_ISDIR(st.st_mode)) error = "cannot read " + name + ": " + std::strerror(EISDIR);
+  else if (!S_ISREG(st.st_mode)) error = "cannot read " + name + ": not a regular file";
   else if (st.st_size > kMaxFile)
-    error = path + ": " + std::to_string(st.st_size) +
+    error = name + ": " + std::to_string(st.st_size) +
             " bytes, too large to be a design the tool wrote (at most 16 MiB)";
   ok = ok && error.empty();
   char buf[65536];
@@ -42,12 +58,12 @@ bool readwhole(const std::string& path, std::string& text, std::string& error) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = "cannot read " + path + ": " + std::strerror(errno);
+      error = "cannot read " + name + ": " + std::strerror(errno);
       ok = false;
     } else if (n == 0) {
       break;
     } else if (text.size() + std::size_t(n) > std::size_t(kMaxFile)) {
-      error = path + ": too large to be a design the tool wrote (at most 16 MiB)";
+      error = name + ": too large to be a design the tool wrote (at most 16 MiB)";
       ok = false;
     } else {
       text.append(buf, std::size_t(n));
@@ -81,11 +97,12 @@ OpenOutcome openfromargs(const std::vector<std::string>& args) {
   }
   const std::string& path = args[2];
   std::string text;
-  if (!readwhole(path, text, o.error)) return o;
+  const std::string name = shownname(path);
+  if (!readwhole(path, name, text, o.error)) return o;
   o.design.read = readdesign(text);
   if (!o.design.read.ok) {
     const ReadFault& f = o.design.read.fault;
-    o.error = path + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " + f.what;
+    o.error = name + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " + f.what;
     return o;
   }
   return o;

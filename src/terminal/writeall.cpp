@@ -50,8 +50,10 @@ void stderrline(const std::string& line) {
     if (!failed && !writeall(STDERR_FILENO, piece, at)) failed = true;
     at = 0;
   };
+  // Only printable ASCII: what a message quotes (a file name, a piece of
+  // a file) must not act on the terminal, whatever its 8-bit controls.
   for (byte c : bytesof(line)) {
-    piece[at++] = (c < 32 || c == 127) ? '?' : char(c);
+    piece[at++] = (c < 32 || c >= 127) ? '?' : char(c);
     if (at == sizeof piece) put();
   }
   piece[at++] = '\n';

@@ -8,17 +8,25 @@ bool isblank(char c) { return c == ' ' || c == '\t'; }
 bool isidentchar(char c) { return isnamechar(c); }
 char fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
-// What a fault shows of the text found: a short piece, quoted.
+// What a fault shows of a piece of the file: at most 24 characters, and
+// only printable ASCII, since it goes to standard error: a control code
+// (C0, DEL, the 8-bit ones from 0x80 to 0x9F) or a byte of another code
+// page would act on, or garble, the user's terminal.
+constexpr std::size_t kShown = 24;
+
+std::string shownpiece(std::string_view s) {
+  std::string t(s.substr(0, kShown));
+  for (char& c : t)
+    if (byte(c) < 32 || byte(c) > 126) c = '?';
+  if (s.size() > kShown) t += "...";
+  return t;
+}
+
+// ... and of the text found where something else was expected, quoted.
 std::string shownfound(std::string_view s) {
   s = trimblanks(s);
   if (s.empty()) return "the end of the line";
-  std::string t(s.substr(0, 24));
-  // Only printable ASCII goes to standard error: a control code or a byte
-  // of another code page would act on, or garble, the user's terminal.
-  for (char& c : t)
-    if (byte(c) < 32 || byte(c) > 126) c = '?';
-  if (s.size() > 24) t += "...";
-  return "\"" + t + "\"";
+  return "\"" + shownpiece(s) + "\"";
 }
 
 std::string fieldrange(int width) {
@@ -132,12 +140,12 @@ bool readnumber(LineScan& s, int width, const std::string& name, int16& out, Rea
     return false;
   }
   if (!c.ok || c.value < -32768 || c.value > 32767) {
-    fault = {s.line, name + " is " + std::string(t) +
+    fault = {s.line, name + " is " + shownpiece(t) +
                          ", which is not a 16-bit integer (-32768 to 32767)"};
     return false;
   }
   if (int(t.size()) > width) {
-    fault = {s.line, name + " is " + std::string(t) + ", more than its field holds (" +
+    fault = {s.line, name + " is " + shownpiece(t) + ", more than its field holds (" +
                          fieldrange(width) + ")"};
     return false;
   }

@@ -92,4 +92,88 @@ TEST(OpenErrors, AFileThatMayNotBeReadGivesTheSystemsReason) {
   EXPECT_EQ(r.err, "quorvane: cannot read locked.pas: Permission denied\n");
 }
 
+// Only printable ASCII and the line end: nothing in the line can act on
+// the terminal that shows it.
+::testing::AssertionResult printable(const std::string& err) {
+  for (unsigned char c : err)
+    if ((c < 32 || c > 126) && c != '\n')
+      return ::testing::AssertionFailure() << "byte " << int(c) << " in " << ::testing::PrintToString(err);
+  if (err.empty() || err.find('\n') != err.size() - 1) return ::testing::AssertionFailure() << "not one line: " << err;
+  return ::testing::AssertionSuccess();
+}
+
+std::string shquote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Hostile names, as a wildcard may meet them: controls of every kind and
+// UTF-8, the 8-bit CSI that a terminal honouring 8-bit controls takes as
+// the start of a command. Each is shown with its bytes escaped, the file
+// missing and the file there but no design.
+TEST(OpenErrors, AHostileFileNameIsShownEscaped) {
+  if (!std::getenv("QUORVANE_BIN")) GTEST_SKIP() << "QUORVANE_BIN missing";
+  ScratchDir dir;
+  struct Name {
+    std::string name, shown;
+  };
+  const std::vector<Name> names = {
+      {"x\x9b" "2J", "x\\x9b2J"},
+      {"c1 \xc2\x9b" "2J", "c1 \\xc2\\x9b2J"},  // U+009B as UTF-8
+      {"red\x1b[31m", "red\\x1b[31m"},
+      {"del\x7f", "del\\x7f"},
+      {"bell\a tab\t cr\r", "bell\\x07 tab\\x09 cr\\x0d"},
+      {"caf\xc3\xa9.pas", "caf\\xc3\\xa9.pas"},
+      {"osc\x9d" "0;title\x9c", "osc\\x9d0;title\\x9c"},
+      {"back\\slash\\x41", "back\\\\slash\\\\x41"},
+  };
+  for (const Name& n : names) {
+    SCOPED_TRACE(::testing::PrintToString(n.name));
+    Ran missing = runbinary("--open " + shquote(n.name));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "quorvane: cannot read " + n.shown + ": No such file or directory\n");
+    EXPECT_TRUE(printable(missing.err));
+    writefile(n.name, "Remember the milk.\r\n");
+    Ran there = runbinary("--open " + shquote(n.name));
+    EXPECT_EQ(there.status, 2);
+    EXPECT_EQ(there.err.rfind("quorvane: " + n.shown + ": no design in it", 0), 0u) << there.err;
+    EXPECT_TRUE(printable(there.err));
+  }
+}
+
+// What the line quotes of the file is a short run of printable ASCII,
+// whatever stands there: controls, 8-bit controls, UTF-8, a number of any
+// length.
+TEST(OpenErrors, TheLineQuotesAShortRunOfPrintableText) {
+  if (!std::getenv("QUORVANE_BIN")) GTEST_SKIP() << "QUORVANE_BIN missing";
+  ScratchDir dir;
+  const std::string open = "Openwin(5,10,12,40,Attr(14,1),Attr(15,1),2,Attr(8,0),";
+  struct Case {
+    const char* what;
+    std::string text, err;
+  };
+  const std::vector<Case> cases = {
+      {"controls found", open + "2\x9b" "2J\x1b[2J\xc2\x9b\x7f);\r\n",
+       "quorvane: f.txt:1: expected a number for openwin's shadow type, found \"2?2J?[2J??\?);\"\n"},
+      {"a long run found", open + "2" + std::string(1000, '\x9b') + ");\r\n",
+       "quorvane: f.txt:1: expected a number for openwin's shadow type, found \"2" + std::string(23, '?') +
+           "...\"\n"},
+      {"a number of 100,000 digits", "Openwin(" + std::string(100000, '7') + ",10,12,40,Attr(14,1),Attr(15,1),2,"
+                                     "Attr(8,0),2,0);\r\n",
+       "quorvane: f.txt:1: openwin's row is " + std::string(24, '7') +
+           "..., which is not a 16-bit integer (-32768 to 32767)\n"},
+      {"a number too wide", "Openwin(5,10,12,40,Attr(14,1),Attr(15,1),2,Attr(8,0),2,00000000000000000000000001);\r\n",
+       "quorvane: f.txt:1: openwin's zoom is 000000000000000000000000..., more than its field holds (3 places, -99 to 999)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writefile("f.txt", c.text);
+    Ran r = runbinary("--open f.txt");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(printable(r.err));
+  }
+}
+
 }  // namespace
