@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "menudesign/menudesign.h"
 #include "menudesign/menuparams.h"
@@ -19,6 +20,19 @@ namespace {
 // Far more than the longest program the tool writes (about 4 KiB), and
 // little enough to hold in memory.
 constexpr off_t kMaxFile = 16 << 20;
+// The readers hold every line as a view (16 bytes), so a file of line ends
+// alone would cost 16 times its size: far more lines than any design the
+// tool wrote has (a windows.txt of a thousand windows has 3000) are
+// refused before it is split, which keeps the cost near twice the file.
+constexpr std::size_t kMaxLines = 1 << 20;
+
+// The lines of `text`, ended by LF, CR LF or a CR alone.
+std::size_t countlines(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++n;
+  return n + 1;
+}
 
 // A file name as the error line shows it: every byte that is not printable
 // ASCII (controls, DEL, the 8-bit controls, UTF-8) as \xHH, and a
@@ -53,6 +67,7 @@ bool readwhole(const std::string& path, const std::string& name, std::string& te
     error = name + ": " + std::to_string(st.st_size) +
             " bytes, too large to be a design the tool wrote (at most 16 MiB)";
   ok = ok && error.empty();
+  if (ok) text.reserve(std::size_t(st.st_size));  // one buffer, not a doubling chain
   char buf[65536];
   while (ok) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -70,6 +85,10 @@ bool readwhole(const std::string& path, const std::string& name, std::string& te
     }
   }
   ::close(fd);
+  if (ok && countlines(text) > kMaxLines) {
+    error = name + ": more than " + std::to_string(kMaxLines) + " lines, too many to be a design the tool wrote";
+    ok = false;
+  }
   return ok;
 }
 

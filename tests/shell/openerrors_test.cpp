@@ -176,4 +176,34 @@ TEST(OpenErrors, TheLineQuotesAShortRunOfPrintableText) {
   }
 }
 
+// A file of line ends alone would cost the readers 16 bytes a line: more
+// lines than a design ever has are refused before the file is split, and
+// a file just within the limit is read on to the usual answer.
+TEST(OpenErrors, AFileOfTooManyLinesIsRefusedBeforeItIsSplit) {
+  if (!std::getenv("QUORVANE_BIN")) GTEST_SKIP() << "QUORVANE_BIN missing";
+  ScratchDir dir;
+  const std::size_t limit = 1 << 20;
+  const std::string toomany = "quorvane: f.txt: more than 1048576 lines, too many to be a design the tool wrote\n";
+  std::string crlf;
+  for (std::size_t i = 0; i < limit; ++i) crlf += "\r\n";
+  struct Case {
+    const char* what;
+    std::string text, err;
+  };
+  const std::vector<Case> cases = {
+      {"LF", std::string(limit, '\n'), toomany},
+      {"CR LF", crlf, toomany},
+      {"one line fewer", std::string(limit - 1, '\n'),
+       "quorvane: f.txt: no design in it: expected a menu program between two asterisk lines, or Openwin "
+       "statements\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writefile("f.txt", c.text);
+    Ran r = runbinary("--open f.txt");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 }  // namespace
