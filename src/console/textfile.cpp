@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,35 @@
 #include "console/localetext.h"
 #include "console/runtime.h"
 
+void (*appendstep)(AppendStep) = nullptr;
+
 namespace {
+
+void step(AppendStep s) {
+  if (appendstep) appendstep(s);
+}
+
+// An appended block is written, and taken back if a write fails, under an
+// advisory lock on the file: another instance saving into the same file
+// waits, so its block can fall neither between our pieces nor between the
+// take-back's look at the file's end and the cut. A lock not had within a
+// second (a holder that never lets go, a file system without locks) is
+// gone without: the take-back then cuts only while our bytes are still
+// the file's end.
+constexpr int kLockTries = 100;
+constexpr useconds_t kLockPauseUs = 10000;
+
+void lockblock(TextFile& f) {
+  if (!f.appending || f.locked) return;
+  for (int i = 0; i < kLockTries; ++i) {
+    if (flock(f.fd, LOCK_EX | LOCK_NB) == 0) {
+      f.locked = true;
+      return;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    usleep(kLockPauseUs);
+  }
+}
 
 // The folder part of a path exists (a name without one is in the current
 // folder, which does).
@@ -41,6 +70,7 @@ int doserror(int err, bool writing, const std::string& osname = "") {
 void takeback(TextFile& f) {
   struct stat st {};
   if (f.blockstart < 0 || !f.blockwhole || fstat(f.fd, &st) != 0 || st.st_size != f.blockend) return;
+  step(AppendStep::kBeforeCut);
   if (ftruncate(f.fd, f.blockstart) != 0) { /* nothing more can be done */ }
 }
 
@@ -69,6 +99,7 @@ void noteput(TextFile& f, ssize_t n) {
 }
 
 void flush(TextFile& f) {
+  if (!f.pending.empty()) lockblock(f);
   std::size_t done = 0;
   while (done < f.pending.size()) {
     ssize_t n = ::write(f.fd, f.pending.data() + done, f.pending.size() - done);
@@ -78,6 +109,7 @@ void flush(TextFile& f) {
     }
     noteput(f, n);
     done += std::size_t(n);
+    if (done < f.pending.size()) step(AppendStep::kPartWritten);
   }
   f.pending.clear();
 }
@@ -108,6 +140,8 @@ void openfile(TextFile& f, int flags, bool quietmissing) {
   f.fd = fd;
   f.blockstart = f.blockend = -1;
   f.blockwhole = true;
+  f.appending = (flags & O_APPEND) != 0;
+  f.locked = false;  // a lock goes with the descriptor it was taken on
   f.pending.clear();
   con.ioresult = 0;
 }
@@ -123,6 +157,8 @@ void Assign(TextFile& f, const std::string& name) {
 void Rewrite(TextFile& f) { openfile(f, O_WRONLY | O_CREAT | O_TRUNC, false); }
 
 void Append(TextFile& f) { openfile(f, O_WRONLY | O_APPEND, true); }
+
+void AppendNew(TextFile& f) { openfile(f, O_WRONLY | O_APPEND | O_CREAT, false); }
 
 void WriteLn(TextFile& f, const std::string& line) {
   if (f.fd < 0) RunError(103, f.name);

@@ -14,6 +14,8 @@ struct TextFile {
   // these bytes, and only while they are one run at the file's end.
   off_t blockstart = -1, blockend = -1;
   bool blockwhole = true;  // no other writer's bytes fell between ours
+  bool appending = false;  // opened for appending: its block is written under a lock
+  bool locked = false;     // ... which it holds from its first write to its close
 };
 
 // Lines are kept until Close, so that a generated block reaches the file
@@ -23,6 +25,13 @@ constexpr std::size_t kBlockWrite = std::size_t(1) << 20;
 void Assign(TextFile& f, const std::string& name);
 void Rewrite(TextFile& f);
 void Append(TextFile& f);   // missing file: IOResult 2, nothing else happens
+void AppendNew(TextFile& f);  // appending, a missing file created (never emptied)
 void WriteLn(TextFile& f, const std::string& line);  // line + CR LF
 void Close(TextFile& f);
 int IOResult();             // last result, then cleared
+
+// For tests: called where another writer's append would land if the block
+// were not locked: after a write that took only part of a block, and
+// between a failed block's look at the file's end and its cut.
+enum class AppendStep { kPartWritten, kBeforeCut };
+extern void (*appendstep)(AppendStep);

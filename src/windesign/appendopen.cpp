@@ -1,14 +1,8 @@
 #include "windesign/appendopen.h"
 
-#include "console/runtime.h"
-
 void openappend(TextFile& f, const std::string& name) {
+  // Created when missing, never emptied: two instances saving at once
+  // both append (a create that truncated could erase the other's block).
   Assign(f, name);
-  Append(f);
-  if (IOResult() != 0) {
-    Rewrite(f);
-    Close(f);
-    Append(f);
-    if (IOResult() != 0) RunError(2, name);  // the file vanished again
-  }
+  AppendNew(f);
 }

@@ -1,5 +1,6 @@
 // Open a generator's output file for appending: a missing file is created
-// first; any other failure ends the program through the runtime error report.
+// (an existing one never emptied); any other failure ends the program
+// through the runtime error report.
 #pragma once
 #include <string>
 

@@ -226,4 +226,83 @@ TEST_F(Scratch, ControlCodesInANameNeverReachTheTerminal) {
   EXPECT_EQ(f.hb.errors[0].find('\x1b'), std::string::npos);
 }
 
+// A's block goes in part way (the file size limit lets 50 of its 92 bytes
+// through, the next write fails) and B, another process, appends at the
+// worst moment: right after A's partial write, or between A's look at the
+// file's end and its cut. Under the lock B waits until A has taken its
+// half back: the file is the old one plus B's whole block, and B's save
+// succeeds.
+int gofd = -1, readyfd = -1;
+AppendStep letbin;
+
+void letbappend(AppendStep s) {
+  if (s != letbin) return;
+  char c = 'g';
+  if (write(gofd, &c, 1) != 1 || read(readyfd, &c, 1) != 1) _exit(98);
+  usleep(200000);  // B is at its lock, or would be appending now
+}
+
+TEST_F(Scratch, ATornAppendTakesItsHalfBackBeforeAnotherWriterAppends) {
+  const std::string earlier = "earlier\r\n";
+  const std::string bblock = "B's block\r\n";
+  const std::string aline(90, 'a');  // 92 bytes with the line end
+  for (AppendStep when : {AppendStep::kPartWritten, AppendStep::kBeforeCut}) {
+    SCOPED_TRACE(when == AppendStep::kPartWritten ? "B after A's partial write" : "B between A's check and cut");
+    { std::ofstream("shared.txt", std::ios::binary) << earlier; }
+    int go[2], ready[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t b = fork();
+    if (b == 0) {
+      char c;
+      if (read(go[0], &c, 1) != 1) _exit(98);
+      Fresh f;
+      TextFile t;
+      Assign(t, "shared.txt");
+      Append(t);
+      WriteLn(t, "B's block");
+      c = 'r';
+      if (write(ready[1], &c, 1) != 1) _exit(98);
+      _exit(haltcode([&] { Close(t); }) == -1 ? 0 : 1);
+    }
+    pid_t a = fork();
+    if (a == 0) {
+      Fresh f;
+      signal(SIGXFSZ, SIG_IGN);
+      gofd = go[1], readyfd = ready[0], letbin = when;
+      appendstep = letbappend;
+      TextFile t;
+      Assign(t, "shared.txt");
+      Append(t);
+      WriteLn(t, aline);
+      rlimit lim{rlim_t(earlier.size() + 50), RLIM_INFINITY};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(97);
+      _exit(haltcode([&] { Close(t); }));
+    }
+    int sa = 0, sb = 0;
+    waitpid(a, &sa, 0);
+    waitpid(b, &sb, 0);
+    for (int fd : {go[0], go[1], ready[0], ready[1]}) close(fd);
+    ASSERT_TRUE(WIFEXITED(sa) && WIFEXITED(sb));
+    EXPECT_EQ(WEXITSTATUS(sa), 101) << "A's save fails with a write error";
+    EXPECT_EQ(WEXITSTATUS(sb), 0) << "B's save succeeds";
+    EXPECT_EQ(slurp("shared.txt"), earlier + bblock);
+  }
+}
+
+// A missing file is created for the append, never emptied: an instance
+// that finds it missing cannot erase a block another has just written.
+TEST_F(Scratch, AppendNewCreatesAMissingFileAndKeepsAnExistingOne) {
+  Fresh f;
+  TextFile t;
+  Assign(t, "new.txt");
+  AppendNew(t);
+  WriteLn(t, "one");
+  Close(t);
+  AppendNew(t);
+  WriteLn(t, "two");
+  Close(t);
+  EXPECT_EQ(slurp("new.txt"), "one\r\ntwo\r\n");
+}
+
 }  // namespace
