@@ -29,12 +29,6 @@
 
 namespace {
 
-// Bracketed paste: the terminal marks a pasted run, so that a field can
-// take what fits of it and the rest does not sit in front of the keys
-// typed after it. A terminal without the mode ignores these.
-constexpr const char* kPasteOn = "\x1b[?2004h";
-constexpr const char* kPasteOff = "\x1b[?2004l";
-
 // Curses keeps windows as large as it thinks the terminal is, gigabytes
 // on a huge one, though it draws nothing here: while it starts it is told
 // 80 x 24 (LINES and COLUMNS win over the terminal's own size); the real
@@ -129,10 +123,10 @@ bool CursesBackend::takeover(const std::string& term, const HostOptions& host, s
   setmodes(host.interruptkey);
   learnterminal();
   setemergencyrestore(
-      unpadded(kPasteOff + terminfostring("sgr0") + terminfostring("cnorm") + terminfostring("rmcup") + caps_.se),
+      unpadded(caps_.pasteoff + terminfostring("sgr0") + terminfostring("cnorm") + terminfostring("rmcup") + caps_.se),
       original_);
   struct termios t {};
-  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup + kPasteOn, t);
+  if (tcgetattr(STDIN_FILENO, &t) == 0) setresume(caps_.smcup + caps_.pasteon, t);
   // Only from here does leaving need the writer.
   active_ = true;
   measure();
@@ -272,7 +266,11 @@ void CursesBackend::draw() {
   // seen here too.
   catchup();
   out_.clear();
-  if (!pasteon_) out_ += kPasteOn;  // with the first frame, not a write of its own
+  // Bracketed paste (where the terminal has it): the terminal marks a
+  // pasted run, so that a field can take what fits of it and the rest does
+  // not sit in front of the keys typed after it. Asked for with the first
+  // frame, not in a write of its own.
+  if (!pasteon_) out_ += caps_.pasteon;
   pasteon_ = true;
   if (toosmall_) {
     if (full_) drawnotice();
@@ -409,7 +407,7 @@ void CursesBackend::leave(bool forgood) {
   // cursor on the last line); then the user's own modes.
   out_.clear();
   writer_->leave(out_);
-  out_ += kPasteOff;
+  out_ += caps_.pasteoff;
   pasteon_ = false;
   out_ += unpadded(terminfostring("rmkx"));
   if (caps_.rmcup.empty()) out_ += unpadded(TermCaps::expand(caps_.cup, rows_ - 1, 0));
@@ -430,7 +428,7 @@ void CursesBackend::leave(bool forgood) {
 void CursesBackend::retakeafterstop() {
   tsig.resumed = 0;
   reset_prog_mode();  // our modes again (curses draws nothing: no update)
-  out_ = caps_.smcup + kPasteOn;
+  out_ = caps_.smcup + caps_.pasteon;
   pasteon_ = true;
   send();
   measure();

@@ -12,6 +12,13 @@ std::string cap(const char* name) { return unpadded(terminfostring(name)); }
 
 bool flag(const char* name) { return tigetflag(name) > 0; }
 
+// An entry of the xterm family ("xterm", "xterm-256color", "xterm-r6"):
+// those terminals know bracketed paste even where the entry predates BE.
+bool xtermfamily() {
+  const char* name = termname();
+  return name && std::string(name).rfind("xterm", 0) == 0;
+}
+
 }  // namespace
 
 std::string terminfostring(const char* name) {
@@ -51,6 +58,14 @@ TermCaps TermCaps::fromterminfo() {
   t.smacs = cap("smacs"), t.rmacs = cap("rmacs"), t.acsc = cap("acsc");
   t.smam = cap("smam"), t.rmam = cap("rmam"), t.ich1 = cap("ich1"), t.ich = cap("ich");
   t.smcup = cap("smcup"), t.rmcup = cap("rmcup");
+  // Asked for only where the terminal has it: elsewhere the sequence may
+  // mean something else (a VT52 takes "ESC [" as hold screen and prints
+  // the rest).
+  t.pasteon = cap("BE"), t.pasteoff = cap("BD");
+  if (t.pasteon.empty() || t.pasteoff.empty()) {
+    t.pasteon = t.pasteoff = "";
+    if (xtermfamily()) t.pasteon = "\x1b[?2004h", t.pasteoff = "\x1b[?2004l";
+  }
   t.am = flag("am"), t.xenl = flag("xenl"), t.bce = flag("bce");
   int n = tigetnum("colors");
   t.colours = n > 0 ? n : 0;

@@ -19,6 +19,9 @@ struct TermCaps {
   std::string smam, rmam, ich1, ich;
   // The alternate screen.
   std::string smcup, rmcup;
+  // Bracketed paste on and off (BE/BD, extensions), empty where the
+  // terminal does not know it.
+  std::string pasteon, pasteoff;
   bool am = false;    // auto margins: writing the last column wraps
   bool xenl = false;  // ... only at the next character (deferred wrap)
   bool bce = false;   // erasing fills with the current background

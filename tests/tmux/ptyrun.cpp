@@ -31,7 +31,7 @@ PtyRun::PtyRun(Options o) {
   pid_t pid = forkpty(&master_, nullptr, nullptr, &ws);
   if (pid == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", o.term.c_str(), 1);
     for (const char* v : {"NO_COLOR", "TMUX", "COLUMNS", "LINES", "ESCDELAY"}) unsetenv(v);
     if (o.nonblockingout) fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
     execl(bin, bin, static_cast<char*>(nullptr));

@@ -16,6 +16,7 @@ class PtyRun {
   struct Options {
     int rows = 25, cols = 80;
     bool nonblockingout = false;  // standard output O_NONBLOCK, as a parent may leave it
+    std::string term = "xterm-256color";
   };
 
   PtyRun() : PtyRun(Options{}) {}

@@ -110,4 +110,37 @@ TEST(PtyTerminal, AnEndingSignalEndsItWhileTheTerminalDoesNotRead) {
   }
 }
 
+// Bracketed paste is asked for (and given back) only where the terminal
+// knows it: a VT52 takes "ESC [" as hold screen and would print the rest.
+TEST(PtyTerminal, BracketedPasteIsAskedForOnlyWhereTheTerminalHasIt) {
+  NEED_BINARY();
+  struct Case {
+    const char* term;
+    bool paste;
+  };
+  for (const Case& c : {Case{"xterm-256color", true}, Case{"vt52", false}, Case{"linux", false}}) {
+    SCOPED_TRACE(c.term);
+    PtyRun::Options o;
+    o.term = c.term;
+    PtyRun p(o);
+    ASSERT_TRUE(p.started());
+    // Words alone: a VT52 moves over blanks instead of writing them.
+    ASSERT_TRUE(p.readuntil("monitor")) << p.output();
+    p.read(0.2);
+    std::size_t mark = p.output().size();
+    p.type(" ");
+    ASSERT_TRUE(p.readuntil("arrow", 15, mark)) << p.since(mark);
+    p.read(0.2);
+    p.type("\x1b");
+    EXPECT_EQ(p.waitexit(10), 0);
+    const std::string& out = p.output();
+    if (c.paste) {
+      EXPECT_NE(out.find("\x1b[?2004h"), std::string::npos);
+      EXPECT_NE(out.find("\x1b[?2004l"), std::string::npos);
+    } else {
+      EXPECT_EQ(out.find("2004"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
