@@ -215,8 +215,10 @@ void retake() {
   if (given) {
     con.backend = given;
   } else {
-    terminal.reset();
-    terminal = taketerminal();
+    // The old backend stays until the new one is had: a failure reports
+    // through it (given back already, it does nothing more).
+    std::unique_ptr<Backend> b = taketerminal();
+    terminal = std::move(b);
     con.backend = terminal.get();
     startpresenter();
   }
