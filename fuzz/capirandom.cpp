@@ -130,7 +130,7 @@ struct Run {
   // Two threads drawing at once, each with its own arguments: the calls
   // run one at a time, and the stack and the heap stay whole.
   void twothreads() {
-    auto calls = [](unsigned long long seed) {
+    auto drawing = [](unsigned long long seed) {
       std::mt19937_64 own(seed);
       auto n = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(own)); };
       zok_string s = {5, 'a', 'b', 'c', 'd', 'e'};
@@ -145,7 +145,7 @@ struct Run {
         }
       }
     };
-    std::thread a(calls, rng()), b(calls, rng());
+    std::thread a(drawing, rng()), b(drawing, rng());
     a.join();
     b.join();
   }
@@ -210,13 +210,13 @@ struct Run {
       case 30: {
         // Given back; the next call takes it again.
         zok_cursoron();
-        int before = hb.restores;
+        int given = hb.restores;
         zok_done();
         zok_done();
-        if (hb.restores != before + 1) fail("zok_done gave the backend back other than once");
+        if (hb.restores != given + 1) fail("zok_done gave the backend back other than once");
         zok_cursoron();
         zok_done();
-        if (hb.restores != before + 2) fail("a call after zok_done did not take the backend again");
+        if (hb.restores != given + 2) fail("a call after zok_done did not take the backend again");
         break;
       }
       case 31:

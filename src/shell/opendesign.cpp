@@ -13,6 +13,7 @@
 #include "shared/sharedstate.h"
 #include "windesign/windesign.h"
 #include "windesign/winparams.h"
+#include "base/types.h"
 #include "console/runtime.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::size_t countlines(std::string_view text) {
 std::string shownname(const std::string& path) {
   static const char hex[] = "0123456789abcdef";
   std::string out;
-  for (unsigned char c : path) {
+  for (byte c : bytesof(path)) {
     if (c == '\\') out += "\\\\";
     else if (c >= 32 && c < 127) out += char(c);
     else out += std::string("\\x") + hex[c >> 4] + hex[c & 15];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "menudesign/menuprogs.h"
+#include "base/types.h"
 #include "support/full/opendesigns.h"
 #include "support/runbinary.h"
 #include "support/scratchdir.h"
@@ -95,7 +96,7 @@ TEST(OpenErrors, AFileThatMayNotBeReadGivesTheSystemsReason) {
 // Only printable ASCII and the line end: nothing in the line can act on
 // the terminal that shows it.
 ::testing::AssertionResult printable(const std::string& err) {
-  for (unsigned char c : err)
+  for (byte c : bytesof(err))
     if ((c < 32 || c > 126) && c != '\n')
       return ::testing::AssertionFailure() << "byte " << int(c) << " in " << ::testing::PrintToString(err);
   if (err.empty() || err.find('\n') != err.size() - 1) return ::testing::AssertionFailure() << "not one line: " << err;
