@@ -5,11 +5,6 @@
 #include "menudesign/menureader.h"
 #include "windesign/winreader.h"
 
-namespace {
-
-// A frame line of a menu program: at least ten asterisks between the
-// language's frame marks ("{ ***...* }" in Pascal, "'***...*" in Basic),
-// blanks around them allowed. Null when the line is no frame line.
 const Dialect* frameline(std::string_view line) {
   const std::string_view t = trimblanks(line);
   for (const Dialect* d : dialects()) {
@@ -21,8 +16,6 @@ const Dialect* frameline(std::string_view line) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 DesignRead readdesign(std::string_view text) {
   DesignRead d;

@@ -22,3 +22,8 @@ struct DesignRead {
 };
 
 DesignRead readdesign(std::string_view text);
+
+// A frame line of a menu program: at least ten asterisks between the
+// language's frame marks ("{ ***...* }" in Pascal, "'***...*" in Basic),
+// blanks around them allowed. Null when the line is no frame line.
+const Dialect* frameline(std::string_view line);

@@ -87,6 +87,7 @@ const char* const kFieldNames[kFields] = {"itemcount", "startpos", "curntpos", "
 // Reads Initmenu's assignments, one line at a time.
 struct InitReader {
   const Dialect& d;
+  bool anyprefix;
   MenuProgram& out;
   ReadFault& fault;
   std::bitset<kFields> seen;
@@ -109,6 +110,7 @@ struct InitReader {
       s.keyword("let");
       s.blanks();
       if (s.pos >= s.text.size()) return false;
+      if (anyprefix) return prefixed(s, f);
       ++s.pos;  // the variables' one-letter prefix
     }
     // In Basic the name follows its prefix directly.
@@ -118,6 +120,23 @@ struct InitReader {
       LineScan t = s;
       if (t.keyword(name(Field(k)))) {
         s = t;
+        f = Field(k);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A shared variable whose name ends in a field's name ("mainitemcount");
+  // the longer names are tried first, so "liveitem$" is not taken for "item$".
+  bool prefixed(LineScan& s, Field& f) const {
+    std::size_t end = s.pos;
+    while (end < s.text.size() && (isnamechar(s.text[end]) || s.text[end] == '$')) ++end;
+    const std::string_view var = s.text.substr(s.pos, end - s.pos);
+    for (int k = 0; k < kFields; ++k) {
+      const std::string n = name(Field(k));
+      if (var.size() > n.size() && sameletters(var.substr(var.size() - n.size()), n)) {
+        s.pos = end;
         f = Field(k);
         return true;
       }
@@ -249,7 +268,7 @@ std::string numberlist(const std::bitset<16>& set, const std::string& extra, int
 }  // namespace
 
 bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, const Dialect& d,
-                     MenuProgram& out, ReadFault& fault) {
+                     MenuProgram& out, ReadFault& fault, const MenuShape& shape) {
   out = MenuProgram{};
   const std::string where =
       "the menu program of lines " + std::to_string(first + 1) + " to " + std::to_string(last + 1);
@@ -262,11 +281,12 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, co
 
   std::size_t init = last;
   for (std::size_t i = first + 1; i < last; ++i)
-    if (isdecl(lines[i], d, name) && sameletters(name, "initmenu")) {
+    if (isdecl(lines[i], d, name) && sameletters(name, shape.init)) {
       init = i;
       break;
     }
-  if (init == last) return missing(std::string(proc) + " Initmenu");
+  if (init == last)
+    return missing(std::string(proc) + " " + (shape.formnames ? "Initmenu" : std::string(shape.init)));
   std::size_t make = last;
   for (std::size_t i = init + 1; i < last; ++i)
     if (ismakevmenu(lines[i])) {
@@ -289,7 +309,7 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, co
 
   // A name the save form could not hold would not be written back as read.
   auto fits = [&](const std::string& found, std::size_t at, const char* what) {
-    if (found.size() <= std::size_t(MenuParams::kNameCap)) return true;
+    if (!shape.formnames || found.size() <= std::size_t(MenuParams::kNameCap)) return true;
     fault = {int(at) + 1, std::string(what) + " is " + std::to_string(found.size()) +
                               " characters long, more than its field holds (15)"};
     return false;
@@ -310,7 +330,7 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, co
     out.menu.setprocname(menuname);
   }
 
-  InitReader r{d, out, fault, {}, {}, 0};
+  InitReader r{d, shape.anyprefix, out, fault, {}, {}, 0};
   for (std::size_t i = init + 1; i < menuproc; ++i)
     if (!r.line(lines[i], int(i) + 1)) return false;
   for (int k = 0; k < ITEM; ++k)

@@ -21,7 +21,18 @@ struct MenuProgram {
   bool suffixfound = false;
 };
 
+// How a menu's parts are named. A menu program has Initmenu and names that
+// fit the save form; a generated unit holds several menus in one name
+// space, so each has its own set-up procedure and the unit's longer names,
+// and in Basic its variables carry the design's name rather than one letter.
+struct MenuShape {
+  std::string_view init = "initmenu";  // the procedure (SUB) that fills the record
+  bool formnames = true;               // record and procedure names must fit the save form
+  bool anyprefix = false;              // shared variables: any prefix before a field's name
+};
+
 // lines[first..last] (0-based, inclusive) hold one program in the language
 // `d`; line numbers in a fault count from 1 at lines[0].
 bool readmenuprogram(const std::vector<std::string_view>& lines, std::size_t first,
-                     std::size_t last, const Dialect& d, MenuProgram& out, ReadFault& fault);
+                     std::size_t last, const Dialect& d, MenuProgram& out, ReadFault& fault,
+                     const MenuShape& shape = {});

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "base/exitstatus.h"
+#include "shell/listdesigns.h"
 #include "shell/opendesign.h"
 #include "shell/program.h"
 #include "shell/usage.h"
+#include "shell/writeunit.h"
 #include "console/console.h"
 #include "terminal/terminal.h"
 #include "winlib/windows.h"
@@ -48,6 +50,19 @@ int main(int argc, char** argv) {
   if (std::optional<std::string> text = infoanswer(args)) {
     std::fputs(text->c_str(), stdout);
     return std::fflush(stdout) == 0 ? exitstatus::kOk : exitstatus::kToolFailed;
+  }
+  // --list and --unit are build steps: files in, text or a file out.
+  if (args.size() >= 2 && args[1] == "--list") {
+    std::string out, err;
+    int status = listdesigns(args, out, err);
+    if (status != exitstatus::kOk) return fail(err, status);
+    std::fputs(out.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? exitstatus::kOk : exitstatus::kToolFailed;
+  }
+  if (args.size() >= 2 && args[1] == "--unit") {
+    std::string err;
+    int status = writeunit(args, err);
+    return status == exitstatus::kOk ? status : fail(err, status);
   }
   // A file to --open is read before anything else, so what is wrong with it
   // is said on a terminal still as the user left it.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -105,7 +106,51 @@ std::string filefield(const std::string& path, const Dialect& d) {
   return stem.substr(0, MenuParams::kFileCap);
 }
 
+// ":N" at the end of `name`, N a decimal number: the number, else 0.
+std::size_t designnumber(const std::string& name, std::string& file) {
+  std::size_t colon = name.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == name.size()) return 0;
+  std::size_t n = 0;
+  for (std::size_t i = colon + 1; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = std::min<std::size_t>(n * 10 + std::size_t(name[i] - '0'), 1u << 30);
+  }
+  file = name.substr(0, colon);
+  return n == 0 ? std::size_t(-1) : n;  // :0 is a number, but no design has it
+}
+
 }  // namespace
+
+void readnamed(const std::string& name, NamedDesign& out) {
+  out.file = name;
+  struct stat st {};
+  std::string file;
+  std::size_t n = 0;
+  if (::stat(name.c_str(), &st) != 0 && (n = designnumber(name, file)) != 0) out.file = file;
+  const std::string shown = shownname(out.file);
+  if (!readwhole(out.file, shown, out.text, out.error)) return;
+  out.designs = finddesigns(out.text);
+  const std::size_t count = out.designs.designs.size();
+  if (count == 0) {
+    out.error = faultline(out.file, out.designs.fault);
+    return;
+  }
+  if (n == std::size_t(-1) || n > count) {
+    out.error = shown + ": there is no design " + name.substr(out.file.size() + 1) + " in it: it holds " +
+                (count == 1 ? "one, numbered 1" : std::to_string(count) + ", numbered 1 to " +
+                                                      std::to_string(count)) +
+                " (quorvane --list " + shown + ")";
+    return;
+  }
+  out.numbered = n != 0;
+  out.number = n == 0 ? count : n;
+  out.read = readdesignof(out.designs, out.number);
+  if (!out.read.ok) out.error = faultline(out.file, out.read.fault);
+}
+
+std::string faultline(const std::string& file, const ReadFault& f) {
+  return shownname(file) + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " + f.what;
+}
 
 OpenOutcome openfromargs(const std::vector<std::string>& args) {
   OpenOutcome o;
@@ -115,16 +160,14 @@ OpenOutcome openfromargs(const std::vector<std::string>& args) {
     o.error = "--open needs the name of a file the tool wrote: quorvane --open FILE [SUFFIX]";
     return o;
   }
-  const std::string& path = args[2];
-  std::string text;
-  const std::string name = shownname(path);
-  if (!readwhole(path, name, text, o.error)) return o;
-  o.design.read = readdesign(text);
-  if (!o.design.read.ok) {
-    const ReadFault& f = o.design.read.fault;
-    o.error = name + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " + f.what;
-    return o;
-  }
+  NamedDesign named;
+  readnamed(args[2], named);
+  o.error = named.error;
+  if (!o.error.empty()) return o;
+  o.design.read = named.read;
+  const std::optional<UnitMarker>& unit = named.designs.designs[named.number - 1].unit;
+  if (unit) o.design.unitfile = unit->file;
+  o.design.numbertail = args[2].size() - named.file.size();
   return o;
 }
 
@@ -138,7 +181,9 @@ void startwithdesign(const StartDesign& d) {
   sh.langmenu.curntpos = d.read.dialect->menupos;  // Save offers the file's language
   if (d.read.menu) {
     md.menuparams = d.read.menuparams;
-    md.menuparams.setfilename(filefield(ParamStr(2), *d.read.dialect));
+    std::string opened = ParamStr(2);
+    opened.resize(opened.size() - std::min(opened.size(), d.numbertail));
+    md.menuparams.setfilename(filefield(d.unitfile.empty() ? opened : d.unitfile, *d.read.dialect));
   }
   if (checkwin() && d.read.menu) checkmenu();
 }

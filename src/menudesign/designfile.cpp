@@ -1,0 +1,137 @@
+#include "menudesign/designfile.h"
+
+#include "menudesign/menureader.h"
+#include "menudesign/unitwriter.h"
+#include "windesign/winreader.h"
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+// The library a unit names: "uses ZOK73;" in Pascal, the include line its
+// header comment gives in Basic.
+void unitsuffix(const Lines& lines, std::size_t end, char lang, DesignFile& f) {
+  for (std::size_t i = 0; i < end && !f.unitsuffixfound; ++i) {
+    std::string_view l = lines[i];
+    std::size_t at = findletters(l, lang == 'B' ? "\"zuv" : "uses zok");
+    if (at == std::string_view::npos) continue;
+    at += lang == 'B' ? 4 : 8;
+    std::size_t stop = lang == 'B' ? findletters(l, ".inc\"", at) : l.find(';', at);
+    if (stop == std::string_view::npos) continue;
+    f.unitsuffix = std::string(l.substr(at, stop - at));
+    f.unitsuffixfound = true;
+  }
+}
+
+// The sections of a generated unit, each from its asterisk line with a
+// marker under it to the next asterisk line.
+bool unitsections(DesignFile& f) {
+  const Lines& lines = f.lines;
+  bool unit = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    char lang = 0, markerlang = 0;
+    if ((lang = frameline(lines[i])) == 0) continue;
+    std::optional<UnitMarker> m = readmarker(lines[i + 1], markerlang);
+    if (!m || markerlang != lang) continue;
+    if (!unit) unitsuffix(lines, i, lang, f);
+    unit = true;
+    std::size_t j = i + 2;
+    while (j < lines.size() && frameline(lines[j]) != lang) ++j;
+    if (j == lines.size()) {
+      f.designs.clear();
+      f.fault = {int(i) + 2, "design " + m->name + " has no asterisk line to end it"};
+      return true;
+    }
+    f.designs.push_back({m->menu, lang, i, j, m});
+    i = j;
+  }
+  return unit;
+}
+
+// Menu programs: the last asterisk line with the one of the same language
+// before it, as --open has always read the last, and so on up the file.
+void programs(DesignFile& f) {
+  const Lines& lines = f.lines;
+  std::vector<DesignSpan> found;
+  std::size_t k = lines.size();
+  while (k-- > 0) {
+    char lang = frameline(lines[k]);
+    if (lang == 0) continue;
+    std::size_t p = k;
+    while (p-- > 0 && frameline(lines[p]) != lang) {}
+    if (p == std::size_t(-1)) {
+      if (found.empty())
+        f.fault = {int(k) + 1, std::string("expected a menu program between two asterisk lines; ") +
+                                   "this is the only one"};
+      break;
+    }
+    found.push_back({true, lang, p, k, std::nullopt});
+    k = p;
+  }
+  f.designs.assign(found.rbegin(), found.rend());
+}
+
+// Windows: each openwin line with the titlewin lines up to the next one.
+void windows(DesignFile& f) {
+  const Lines& lines = f.lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!isopenwin(lines[i])) continue;
+    if (!f.designs.empty()) f.designs.back().last = i - 1;
+    f.designs.push_back({false, isbasiccall(lines[i]) ? 'B' : 'P', i, lines.size() - 1,
+                         std::nullopt});
+  }
+  if (f.designs.empty())
+    f.fault = {0, "no design in it: expected a menu program between two asterisk lines, or "
+                  "Openwin statements"};
+}
+
+}  // namespace
+
+DesignFile finddesigns(std::string_view text) {
+  DesignFile f;
+  f.lines = splitlines(text);
+  if (unitsections(f)) return f;
+  bool framed = false;
+  for (std::string_view l : f.lines) framed = framed || frameline(l) != 0;
+  if (framed)
+    programs(f);
+  else
+    windows(f);
+  return f;
+}
+
+DesignRead readdesignof(const DesignFile& f, std::size_t k) {
+  DesignRead d;
+  const DesignSpan& s = f.designs.at(k - 1);
+  d.menu = s.menu;
+  d.lang = s.lang;
+  if (!s.menu) {
+    // The window reader takes the last openwin of what it is given.
+    const Lines upto(f.lines.begin(), f.lines.begin() + std::ptrdiff_t(s.last) + 1);
+    d.ok = readwindows(upto, d.win, d.lang, d.fault);
+  } else {
+    MenuProgram p;
+    MenuShape shape;
+    std::string init;
+    if (s.unit) {
+      init = unitinitname(s.unit->name);
+      shape = {init, false, s.lang == 'B'};
+    }
+    d.ok = readmenuprogram(f.lines, s.first, s.last, s.lang, p, d.fault, shape);
+    if (d.ok) {
+      d.menuparams = p.menu;
+      d.win = p.win;
+      d.suffix = p.suffix;
+      d.suffixfound = p.suffixfound;
+    }
+  }
+  if (d.ok && s.unit) {
+    // The unit's own names stand for the design's; it opens as it was saved.
+    d.lang = s.unit->lang;
+    d.menuparams.setprocname(s.unit->procname);
+    d.menuparams.setmenuname(s.unit->menuname);
+    d.suffix = f.unitsuffix;
+    d.suffixfound = f.unitsuffixfound;
+  }
+  return d;
+}
