@@ -8,15 +8,16 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-// The library a unit names: "uses ZOK73;" in Pascal, the include line its
-// header comment gives in Basic.
+// The library a unit names: "uses ZOK73;" in Pascal, "Include ZUV73.INC"
+// in a Basic include file's header.
 void unitsuffix(const Lines& lines, std::size_t end, char lang, DesignFile& f) {
   for (std::size_t i = 0; i < end && !f.unitsuffixfound; ++i) {
     std::string_view l = lines[i];
-    std::size_t at = findletters(l, lang == 'B' ? "\"zuv" : "uses zok");
+    const std::string_view head = lang == 'B' ? "include zuv" : "uses zok";
+    std::size_t at = findletters(l, head);
     if (at == std::string_view::npos) continue;
-    at += lang == 'B' ? 4 : 8;
-    std::size_t stop = lang == 'B' ? findletters(l, ".inc\"", at) : l.find(';', at);
+    at += head.size();
+    std::size_t stop = lang == 'B' ? findletters(l, ".inc", at) : l.find(';', at);
     if (stop == std::string_view::npos) continue;
     f.unitsuffix = std::string(l.substr(at, stop - at));
     f.unitsuffixfound = true;

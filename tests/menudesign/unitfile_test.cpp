@@ -1,0 +1,159 @@
+// A generated unit read back as designs: every design of every kind, saved
+// in either language and carried in a Pascal unit or a Basic include file,
+// comes back as the records it was made from, so saving it again writes
+// its block byte for byte; the item constants' naming rules; and how a
+// file is cut into its numbered designs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menudesign/designfile.h"
+#include "menudesign/menuprogs.h"
+#include "menudesign/unitwriter.h"
+#include "support/full/opendesigns.h"
+#include "windesign/winstmts.h"
+
+namespace {
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
+std::vector<std::string> program(char lang, const MenuParams& m, const WinParams& w,
+                                 const std::string& suffix) {
+  return lang == 'P' ? pasmenulines(m, w, suffix) : basmenulines(m, w, suffix);
+}
+
+// The names a design file holds as the Basic save form leaves them.
+MenuParams saved(const MenuParams& m, char lang) {
+  MenuParams k = m;
+  if (lang == 'B') {
+    k.setprocname(basname(m.procname()));
+    k.setmenuname("");
+  }
+  return k;
+}
+
+UnitText unitof(char unitlang, const std::vector<UnitPart>& parts, const std::string& suffix) {
+  UnitText u;
+  u.lang = unitlang;
+  u.unitname = "screens";
+  u.filename = "screens.bi";
+  u.suffix = suffix;
+  u.generator = "quorvane test";
+  u.command = "quorvane --unit screens.pas ...";
+  u.files = {"MENU.PAS", "windows.txt"};
+  u.parts = parts;
+  return u;
+}
+
+TEST(UnitFile, EveryDesignComesBackAsSavedAndWritesTheSameBlock) {
+  for (char unitlang : {'P', 'B'})
+    for (char lang : {'P', 'B'}) {
+      std::vector<UnitPart> parts;
+      int k = 0;
+      for (const OpenCase& c : opencases()) {
+        UnitPart menu;
+        menu.marker = {"m" + std::to_string(++k), true, k, "dir/MENU" + std::to_string(k) + ".PAS",
+                       lang, "", ""};
+        MenuParams m = saved(c.menu, lang);
+        menu.marker.procname = m.procname();
+        menu.marker.menuname = m.menuname();
+        menu.win = c.win;
+        menu.menu = m;
+        UnitPart win;
+        win.marker = {"w" + std::to_string(k), false, k, "windows.txt", lang, "", ""};
+        win.win = c.win;
+        parts.push_back(menu);
+        parts.push_back(win);
+      }
+      const std::string text = crlf(unitlines(unitof(unitlang, parts, "80")));
+      const DesignFile f = finddesigns(text);
+      ASSERT_EQ(f.designs.size(), parts.size()) << f.fault.what;
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(std::string("unit ") + unitlang + ", saved in " + lang + ", design " +
+                     parts[i].marker.name);
+        const DesignRead d = readdesignof(f, i + 1);
+        ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
+        EXPECT_EQ(d.menu, parts[i].marker.menu);
+        EXPECT_EQ(d.lang, lang);
+        ASSERT_TRUE(f.designs[i].unit);
+        EXPECT_EQ(f.designs[i].unit->file, parts[i].marker.file);
+        if (d.menu) {
+          EXPECT_TRUE(d.suffixfound);
+          EXPECT_EQ(program(lang, d.menuparams, d.win, d.suffix),
+                    program(lang, parts[i].menu, parts[i].win, "80"));
+        } else {
+          EXPECT_EQ(winstmts(d.win, lang), winstmts(parts[i].win, lang));
+        }
+      }
+    }
+}
+
+TEST(UnitFile, ItemConstantsAreTheItemsLettersAndDigitsOrTheirNumber) {
+  struct Case {
+    std::vector<const char*> items;
+    std::vector<const char*> want;
+  };
+  const std::vector<Case> cases = {
+      {{"Add entry", "List", "Quit"}, {"main_ADDENTRY", "main_LIST", "main_QUIT"}},
+      {{"3D view", "  x-ray!  ", "Don't"}, {"main_3DVIEW", "main_XRAY", "main_DONT"}},
+      {{"", "---", "\x82t\x82"}, {"main_ITEM1", "main_ITEM2", "main_T"}},
+      {{"Save", "save", "S a v e"}, {"main_SAVE", "main_ITEM2", "main_ITEM3"}},
+      // An earlier item has spelt out the number a later one falls back on.
+      {{"Item 3", "Next", "?"}, {"main_ITEM3", "main_NEXT", "main_ITEM3_3"}},
+      {{"?", "Item 1"}, {"main_ITEM1", "main_ITEM2"}},
+  };
+  for (const Case& c : cases) {
+    MenuParams m;
+    for (std::size_t i = 0; i < c.items.size(); ++i) m.setitem(int(i) + 1, c.items[i]);
+    m.setitemcount(int16(c.items.size()));
+    std::vector<std::string> want(c.want.begin(), c.want.end());
+    EXPECT_EQ(itemconstants("main", m), want) << c.items[0];
+  }
+}
+
+TEST(UnitFile, AFileIsCutIntoItsDesignsInOrder) {
+  const std::vector<OpenCase> all = opencases();
+  const OpenCase& a = all[0];
+  const OpenCase& b = all[2];
+  std::vector<std::string> two = pasmenulines(a.menu, a.win, "73");
+  for (const std::string& l : basmenulines(b.menu, b.win, "73")) two.push_back(l);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::pair<bool, char>> designs;  // menu?, language
+    std::vector<std::size_t> starts;             // 1-based lines
+  };
+  std::vector<std::string> wins = winstmts(a.win, 'P');
+  const std::size_t na = wins.size();
+  for (const std::string& l : winstmts(b.win, 'B')) wins.push_back(l);
+  wins.push_back("Openwin(1,1,3,3,Attr(7,1),Attr(7,1),1,Attr(8,0),0,0);");
+  const std::vector<Case> cases = {
+      {"two programs", crlf(two), {{true, 'P'}, {true, 'B'}}, {1, pasmenulines(a.menu, a.win, "73").size() + 1}},
+      {"three windows", crlf(wins), {{false, 'P'}, {false, 'B'}, {false, 'P'}},
+       {1, na + 1, wins.size()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesignFile f = finddesigns(c.text);
+    ASSERT_EQ(f.designs.size(), c.designs.size());
+    for (std::size_t i = 0; i < f.designs.size(); ++i) {
+      EXPECT_EQ(f.designs[i].menu, c.designs[i].first);
+      EXPECT_EQ(f.designs[i].lang, c.designs[i].second);
+      EXPECT_EQ(f.designs[i].first + 1, c.starts[i]);
+      EXPECT_TRUE(readdesignof(f, i + 1).ok);
+    }
+  }
+  // Each window has only its own titles.
+  const std::string text = crlf(wins);
+  const DesignFile f = finddesigns(text);
+  EXPECT_EQ(readdesignof(f, 1).win.title(3), "it's");
+  EXPECT_EQ(readdesignof(f, 2).win.title(3), "Three");
+  EXPECT_EQ(readdesignof(f, 3).win.title(1), "");
+}
+
+}  // namespace
