@@ -49,12 +49,13 @@ begin
   Close(f);
 end;
 
-{ Reads a line typed at row r, column c of the top window. }
+{ Reads a line typed at row r, column c of the top window, counted as
+  writewin counts them: the console's window is the open window's inside. }
 function askat(r, c: integer): string;
 var
   s: string;
 begin
-  GotoXY(winstack[wintop].col + c, winstack[wintop].row + r);
+  GotoXY(c, r);
   ReadLn(s);
   askat := s;
 end;
@@ -67,8 +68,8 @@ begin
   writewin(3, 3, 'Phone:');
   CursorOn;
   count := count + 1;
-  names[count] := askat(2, 11);
-  phones[count] := askat(3, 11);
+  names[count] := askat(2, 10);
+  phones[count] := askat(3, 10);
   CursorOff;
   closeentry;
 end;
