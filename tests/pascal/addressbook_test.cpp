@@ -128,3 +128,26 @@ TEST(AddressBook, AChangedMenuIsBuiltAgainAndEachLetterStillRunsItsOwnArm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The CMake snippet the README quotes builds the same program, and builds
+// the unit again when a design changes.
+TEST(AddressBook, TheCMakeBuildWritesTheUnitAgainWhenADesignChanges) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  const std::string src = example().string(), build = (dir.path / "build").string();
+  int st = -1;
+  std::string log = runshell("cmake -S " + shellquote(src) + " -B " + shellquote(build) + " -DQUORVANE=" +
+                                 shellquote(std::getenv("QUORVANE_BIN")) + " -DFPCFLAGS=" +
+                                 shellquote("@" + pascalrun::zokcfg()) + " 2>&1 && cmake --build " +
+                                 shellquote(build) + " 2>&1",
+                             &st);
+  ASSERT_EQ(st, 0) << log;
+  EXPECT_TRUE(fs::exists(dir.path / "build/addrbook"));
+  EXPECT_NE(slurp(dir.path / "build/bookui.pas").find("main_ADDENTRY = 1;"), std::string::npos);
+  log = runshell("cmake --build " + shellquote(build) + " 2>&1", &st);
+  EXPECT_EQ(log.find("bookui.pas"), std::string::npos) << log;  // nothing changed, nothing written
+}
+
+}  // namespace
