@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "menudesign/designfile.h"
 #include "menudesign/designreader.h"
 #include "menudesign/menuprogs.h"
+#include "menudesign/unitwriter.h"
 #include "support/full/opendesigns.h"
 #include "windesign/winstmts.h"
 
@@ -21,11 +23,7 @@ std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
-}  // namespace
-
-void readerone(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  DesignRead d = readdesign(text);
+void checkread(const DesignRead& d, std::size_t size) {
   if (!d.ok) {
     if (d.fault.what.empty()) broken("a fault without a message");
     if (d.fault.line < 0 || std::size_t(d.fault.line) > size + 1) broken("a fault past the end");
@@ -46,6 +44,22 @@ void readerone(const std::uint8_t* data, std::size_t size) {
   }
 }
 
+}  // namespace
+
+void readerone(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  checkread(readdesign(text), size);
+  // Every design of the file as --list and FILE:N read them; the last is
+  // the one --open reads without a number.
+  const DesignFile f = finddesigns(text);
+  if (f.designs.empty() && f.fault.what.empty()) broken("no design and no fault");
+  for (std::size_t k = 1; k <= f.designs.size(); ++k) {
+    const DesignSpan& s = f.designs[k - 1];
+    if (s.first > s.last || s.last >= f.lines.size()) broken("a design outside the file");
+    checkread(readdesignof(f, k), size);
+  }
+}
+
 std::vector<std::string> readerseeds() {
   std::vector<std::string> seeds;
   for (const OpenCase& c : opencases()) {
@@ -53,6 +67,23 @@ std::vector<std::string> readerseeds() {
       seeds.push_back(crlf(menuprogram(*lang, c.menu, c.win, lang == &kPascalDialect ? "73" : "80")));
       seeds.push_back(crlf(winstmts(c.win, *lang)));
     }
+  }
+  // A unit and an include file with a menu and a window of every design.
+  for (char unitlang : {'P', 'B'}) {
+    UnitText u;
+    u.lang = unitlang;
+    u.unitname = "screens";
+    u.filename = "screens.bi";
+    u.generator = "quorvane";
+    u.command = "quorvane --unit";
+    u.files = {"MENU.PAS"};
+    int k = 0;
+    for (const OpenCase& c : opencases()) {
+      ++k;
+      u.parts.push_back({{"m" + std::to_string(k), true, k, "MENU.PAS", 'P', "r", "p"}, c.win, c.menu});
+      u.parts.push_back({{"w" + std::to_string(k), false, k, "windows.txt", 'B', "", ""}, c.win, {}});
+    }
+    seeds.push_back(crlf(unitlines(u)));
   }
   return seeds;
 }

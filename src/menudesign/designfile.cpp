@@ -107,9 +107,13 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
   d.menu = s.menu;
   d.lang = s.lang;
   if (!s.menu) {
-    // The window reader takes the last openwin of what it is given.
-    const Lines upto(f.lines.begin(), f.lines.begin() + std::ptrdiff_t(s.last) + 1);
-    d.ok = readwindows(upto, d.win, d.lang, d.fault);
+    // The window reader takes the last openwin of the lines it is given:
+    // the block's own (a unit's section holds one); its line numbers then
+    // count from the block's first line.
+    const Lines block(f.lines.begin() + std::ptrdiff_t(s.first),
+                      f.lines.begin() + std::ptrdiff_t(s.last) + 1);
+    d.ok = readwindows(block, d.win, d.lang, d.fault);
+    if (!d.ok && d.fault.line > 0) d.fault.line += int(s.first);
   } else {
     MenuProgram p;
     MenuShape shape;

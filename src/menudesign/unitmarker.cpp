@@ -46,6 +46,11 @@ std::optional<UnitMarker> readmarker(std::string_view line, char& unitlang) {
   std::size_t colon = s.find(": ");
   if (colon == std::string_view::npos) return std::nullopt;
   m.name = std::string(s.substr(0, colon));
+  // The unit writer gives only identifiers; anything else is no marker.
+  if (m.name.empty()) return std::nullopt;
+  for (char c : m.name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+      return std::nullopt;
   s.remove_prefix(colon + 2);
   if (cut(s, "menu program "))
     m.menu = true;
