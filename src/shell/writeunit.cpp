@@ -1,5 +1,7 @@
 #include "shell/writeunit.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <memory>
 
@@ -138,6 +140,20 @@ int writeunit(const std::vector<std::string>& args, std::string& err) {
     }
     named.push_back(std::move(n));
   }
+
+  // A unit written over a file it reads from would lose that file, unless
+  // the file is itself a generated unit, which is written whole anyway.
+  struct stat outst {};
+  if (::stat(out.c_str(), &outst) == 0)
+    for (const Named& n : named) {
+      struct stat st {};
+      const DesignSpan& span = n.design->designs.designs[n.design->number - 1];
+      if (::stat(n.design->file.c_str(), &st) == 0 && st.st_dev == outst.st_dev &&
+          st.st_ino == outst.st_ino && !span.unit) {
+        err = n.arg + ": " + out + " is the design's own file, which the unit would replace";
+        return kBad;
+      }
+    }
 
   // The library the designs name: one unit uses one.
   std::string suffixfrom;

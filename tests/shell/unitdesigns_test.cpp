@@ -152,6 +152,8 @@ TEST(UnitDesigns, EachRefusalIsOneLineAndWritesNothing) {
        "other=OTHER.PAS: its program names the library's suffix 80, but main=MENU.PAS names 73; "
        "the unit uses one library"},
       {"screens.pas", {"main=nosuch.pas"}, "cannot read nosuch.pas: No such file or directory"},
+      {"MENU.PAS", {"main=MENU.PAS"},
+       "main=MENU.PAS: MENU.PAS is the design's own file, which the unit would replace"},
       {"nosuch/screens.pas", {"main=MENU.PAS"},
        "cannot write nosuch/screens.pas: No such file or directory"},
   };
