@@ -69,9 +69,9 @@ std::vector<std::string> readerseeds() {
     }
   }
   // A unit and an include file with a menu and a window of every design.
-  for (char unitlang : {'P', 'B'}) {
+  for (const Dialect* unitlang : dialects()) {
     UnitText u;
-    u.lang = unitlang;
+    u.dialect = unitlang;
     u.unitname = "screens";
     u.filename = "screens.bi";
     u.generator = "quorvane";
@@ -80,8 +80,8 @@ std::vector<std::string> readerseeds() {
     int k = 0;
     for (const OpenCase& c : opencases()) {
       ++k;
-      u.parts.push_back({{"m" + std::to_string(k), true, k, "MENU.PAS", 'P', "r", "p"}, c.win, c.menu});
-      u.parts.push_back({{"w" + std::to_string(k), false, k, "windows.txt", 'B', "", ""}, c.win, {}});
+      u.parts.push_back({{"m" + std::to_string(k), true, k, "MENU.PAS", &kPascalDialect, "r", "p"}, c.win, c.menu});
+      u.parts.push_back({{"w" + std::to_string(k), false, k, "windows.txt", &kBasicDialect, "", ""}, c.win, {}});
     }
     seeds.push_back(crlf(unitlines(u)));
   }

@@ -9,15 +9,15 @@ namespace {
 using Lines = std::vector<std::string_view>;
 
 // The library a unit names: "uses ZOK73;" in Pascal, "Include ZUV73.INC"
-// in a Basic include file's header.
-void unitsuffix(const Lines& lines, std::size_t end, char lang, DesignFile& f) {
+// in a Basic include file's header (libraryhead).
+void unitsuffix(const Lines& lines, std::size_t end, const Dialect& d, DesignFile& f) {
   for (std::size_t i = 0; i < end && !f.unitsuffixfound; ++i) {
     std::string_view l = lines[i];
-    const std::string_view head = lang == 'B' ? "include zuv" : "uses zok";
+    const std::string head = libraryhead(d);
     std::size_t at = findletters(l, head);
     if (at == std::string_view::npos) continue;
     at += head.size();
-    std::size_t stop = lang == 'B' ? findletters(l, ".inc", at) : l.find(';', at);
+    std::size_t stop = *d.libext ? findletters(l, d.libext, at) : l.find(';', at);
     if (stop == std::string_view::npos) continue;
     f.unitsuffix = std::string(l.substr(at, stop - at));
     f.unitsuffixfound = true;
@@ -30,11 +30,11 @@ bool unitsections(DesignFile& f) {
   const Lines& lines = f.lines;
   bool unit = false;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    char lang = 0, markerlang = 0;
-    if ((lang = frameline(lines[i])) == 0) continue;
-    std::optional<UnitMarker> m = readmarker(lines[i + 1], markerlang);
-    if (!m || markerlang != lang) continue;
-    if (!unit) unitsuffix(lines, i, lang, f);
+    const Dialect* lang = frameline(lines[i]);
+    if (lang == nullptr) continue;
+    std::optional<UnitMarker> m = readmarker(lines[i + 1], *lang);
+    if (!m) continue;
+    if (!unit) unitsuffix(lines, i, *lang, f);
     unit = true;
     std::size_t j = i + 2;
     while (j < lines.size() && frameline(lines[j]) != lang) ++j;
@@ -56,8 +56,8 @@ void programs(DesignFile& f) {
   std::vector<DesignSpan> found;
   std::size_t k = lines.size();
   while (k-- > 0) {
-    char lang = frameline(lines[k]);
-    if (lang == 0) continue;
+    const Dialect* lang = frameline(lines[k]);
+    if (lang == nullptr) continue;
     std::size_t p = k;
     while (p-- > 0 && frameline(lines[p]) != lang) {}
     if (p == std::size_t(-1)) {
@@ -78,8 +78,7 @@ void windows(DesignFile& f) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!isopenwin(lines[i])) continue;
     if (!f.designs.empty()) f.designs.back().last = i - 1;
-    f.designs.push_back({false, isbasiccall(lines[i]) ? 'B' : 'P', i, lines.size() - 1,
-                         std::nullopt});
+    f.designs.push_back({false, &statementdialect(lines[i]), i, lines.size() - 1, std::nullopt});
   }
   if (f.designs.empty())
     f.fault = {0, "no design in it: expected a menu program between two asterisk lines, or "
@@ -93,7 +92,7 @@ DesignFile finddesigns(std::string_view text) {
   f.lines = splitlines(text);
   if (unitsections(f)) return f;
   bool framed = false;
-  for (std::string_view l : f.lines) framed = framed || frameline(l) != 0;
+  for (std::string_view l : f.lines) framed = framed || frameline(l) != nullptr;
   if (framed)
     programs(f);
   else
@@ -105,14 +104,14 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
   DesignRead d;
   const DesignSpan& s = f.designs.at(k - 1);
   d.menu = s.menu;
-  d.lang = s.lang;
+  d.dialect = s.dialect;
   if (!s.menu) {
     // The window reader takes the last openwin of the lines it is given:
     // the block's own (a unit's section holds one); its line numbers then
     // count from the block's first line.
     const Lines block(f.lines.begin() + std::ptrdiff_t(s.first),
                       f.lines.begin() + std::ptrdiff_t(s.last) + 1);
-    d.ok = readwindows(block, d.win, d.lang, d.fault);
+    d.ok = readwindows(block, d.win, d.dialect, d.fault);
     if (!d.ok && d.fault.line > 0) d.fault.line += int(s.first);
   } else {
     MenuProgram p;
@@ -120,9 +119,9 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
     std::string init;
     if (s.unit) {
       init = unitinitname(s.unit->name);
-      shape = {init, false, s.lang == 'B'};
+      shape = {init, false, !s.dialect->menurecord};
     }
-    d.ok = readmenuprogram(f.lines, s.first, s.last, s.lang, p, d.fault, shape);
+    d.ok = readmenuprogram(f.lines, s.first, s.last, *s.dialect, p, d.fault, shape);
     if (d.ok) {
       d.menuparams = p.menu;
       d.win = p.win;
@@ -132,7 +131,7 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
   }
   if (d.ok && s.unit) {
     // The unit's own names stand for the design's; it opens as it was saved.
-    d.lang = s.unit->lang;
+    d.dialect = s.unit->dialect;
     d.menuparams.setprocname(s.unit->procname);
     d.menuparams.setmenuname(s.unit->menuname);
     d.suffix = f.unitsuffix;

@@ -14,7 +14,7 @@
 
 struct DesignSpan {
   bool menu = false;
-  char lang = 'P';             // the language of the design's lines
+  const Dialect* dialect = nullptr;  // the language of the design's lines
   std::size_t first = 0, last = 0;  // its lines, 0-based, inclusive
   std::optional<UnitMarker> unit;   // in a generated unit: its section's marker
 };

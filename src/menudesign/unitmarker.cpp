@@ -1,8 +1,16 @@
 #include "menudesign/unitmarker.h"
 
+#include "menudesign/unitwriter.h"
+
 namespace {
 
 constexpr std::string_view kDesign = "design ";
+
+std::string lowered(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  return s;
+}
 
 bool cut(std::string_view& s, std::string_view head) {
   if (s.substr(0, head.size()) != head) return false;
@@ -21,26 +29,20 @@ std::optional<std::string> tail(std::string_view& s, std::string_view key) {
 
 }  // namespace
 
-std::string markerline(const UnitMarker& m, char unitlang) {
+std::string markerline(const UnitMarker& m, const Dialect& unit) {
   std::string t = std::string(kDesign) + m.name + ": " + (m.menu ? "menu program " : "window ") +
-                  std::to_string(m.number) + " of " + m.file + ", " +
-                  (m.lang == 'B' ? "Basic" : "Pascal");
+                  std::to_string(m.number) + " of " + m.file + ", " + m.dialect->name;
+  // A record's language names its record and procedure; the other its SUB.
   if (m.menu)
-    t += m.lang == 'B' ? ", sub " + m.procname
-                       : ", record " + m.procname + ", procedure " + m.menuname;
-  return unitlang == 'B' ? "' " + t : "{ " + t + " }";
+    t += m.dialect->menurecord ? ", record " + m.procname + ", procedure " + m.menuname
+                               : ", " + lowered(m.dialect->procword) + " " + m.procname;
+  return commentline(unit, t);
 }
 
-std::optional<UnitMarker> readmarker(std::string_view line, char& unitlang) {
+std::optional<UnitMarker> readmarker(std::string_view line, const Dialect& unit) {
   std::string_view s = line;
-  if (cut(s, "{ ") && s.size() >= 2 && s.substr(s.size() - 2) == " }") {
-    unitlang = 'P';
-    s.remove_suffix(2);
-  } else if (s = line, cut(s, "' ")) {
-    unitlang = 'B';
-  } else {
-    return std::nullopt;
-  }
+  if (!cut(s, commentstart(unit)) || !s.ends_with(unit.frameend)) return std::nullopt;
+  s.remove_suffix(std::string_view(unit.frameend).size());
   if (!cut(s, kDesign)) return std::nullopt;
   UnitMarker m;
   std::size_t colon = s.find(": ");
@@ -57,20 +59,41 @@ std::optional<UnitMarker> readmarker(std::string_view line, char& unitlang) {
   else if (!cut(s, "window "))
     return std::nullopt;
   // The names come last and the file before them, so read from the end.
-  if (m.menu) {
-    if (auto sub = tail(s, ", sub ")) {
-      m.procname = *sub;
-    } else {
-      auto proc = tail(s, ", procedure ");
-      auto rec = proc ? tail(s, ", record ") : std::nullopt;
-      if (!rec) return std::nullopt;
-      m.procname = *rec;
-      m.menuname = *proc;
+  // The language's name stands after the file, the names after it: the
+  // last ", NAME" that ends the text or is followed by ", ".
+  std::size_t best = std::string_view::npos, bestend = 0;
+  for (const Dialect* d : dialects()) {
+    const std::string key = std::string(", ") + d->name;
+    for (std::size_t at = s.rfind(key); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : s.rfind(key, at - 1)) {
+      const std::string_view after = s.substr(at + key.size());
+      if (!after.empty() && !after.starts_with(", ")) continue;
+      if (best == std::string_view::npos || at > best) {
+        best = at;
+        bestend = at + key.size();
+        m.dialect = d;
+      }
+      break;
     }
   }
-  auto lang = tail(s, ", ");
-  if (!lang || (*lang != "Pascal" && *lang != "Basic")) return std::nullopt;
-  m.lang = *lang == "Basic" ? 'B' : 'P';
+  if (best == std::string_view::npos) return std::nullopt;
+  std::string_view n = s.substr(bestend);
+  s = s.substr(0, best);
+  if (m.menu) {
+    if (m.dialect->menurecord) {
+      auto proc = tail(n, ", procedure ");
+      auto rec = proc ? tail(n, ", record ") : std::nullopt;
+      if (!rec || !n.empty()) return std::nullopt;
+      m.procname = *rec;
+      m.menuname = *proc;
+    } else {
+      auto sub = tail(n, ", " + lowered(m.dialect->procword) + " ");
+      if (!sub || !n.empty()) return std::nullopt;
+      m.procname = *sub;
+    }
+  } else if (!n.empty()) {
+    return std::nullopt;
+  }
   std::size_t of = s.find(" of ");
   if (of == std::string_view::npos || of == 0 || of > 9) return std::nullopt;
   for (char c : s.substr(0, of))

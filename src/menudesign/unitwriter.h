@@ -11,6 +11,7 @@
 
 #include "menudesign/menuparams.h"
 #include "menudesign/unitmarker.h"
+#include "shared/dialect.h"
 #include "windesign/winparams.h"
 
 struct UnitPart {
@@ -20,7 +21,7 @@ struct UnitPart {
 };
 
 struct UnitText {
-  char lang = 'P';                 // 'P' a Pascal unit, 'B' a Basic include file
+  const Dialect* dialect = &kPascalDialect;  // a Pascal unit, or a Basic include file
   std::string unitname;            // the Pascal unit's name
   std::string filename;            // the file's own name, for the Basic header
   std::string suffix = "73";       // the library's version suffix
@@ -40,6 +41,13 @@ std::string unitinitname(const std::string& name);
 // constant an earlier item already has.
 std::vector<std::string> itemconstants(const std::string& name, const MenuParams& m);
 
-// Every name the unit declares for a part, in a unit of language `lang`:
-// what must not clash with another part's or the library's.
-std::vector<std::string> partidentifiers(const UnitPart& p, char lang);
+// Every name the unit declares for a part, in a unit of language `d`: what
+// must not clash with another part's or the library's.
+std::vector<std::string> partidentifiers(const UnitPart& p, const Dialect& d);
+
+// A comment line in the language `d` ("{ text }", "' text"), and how it begins.
+std::string commentline(const Dialect& d, const std::string& text);
+std::string commentstart(const Dialect& d);
+// What names the library in a unit, before its suffix: "uses ZOK" in
+// Pascal, "Include ZUV" in the header of a Basic include file.
+std::string libraryhead(const Dialect& d);

@@ -61,7 +61,7 @@ int listdesigns(const std::vector<std::string>& args, std::string& out, std::str
       return exitstatus::kCannotOpen;
     }
     text += padded(std::to_string(k), 3) + padded(d.menu ? "menu program" : "window", 14) +
-            padded(d.lang == 'B' ? "Basic" : "Pascal", 8) +
+            padded(d.dialect->name, 8) +
             padded("line " + std::to_string(s.first + 1), 11) + describe(d, s) + "\n";
   }
   out = text;

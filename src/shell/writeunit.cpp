@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -12,6 +13,20 @@
 #include "quorvane_version.h"
 
 namespace {
+
+// What a unit in one language needs beyond the output language's table:
+// how its file is named, which names it takes, what ends its comments.
+struct UnitLanguage {
+  const Dialect* dialect;
+  const char* extensions[2];   // of the file to write, lower case
+  const char* what;            // "a Pascal unit"
+  const char* idname;          // what a name must be
+  bool underscorefirst;        // a name may begin with _
+  bool reserved;               // Pascal's reserved words are refused
+  bool nofn;                   // FN may not begin a name
+  const char* commentends;     // characters a comment cannot hold
+  std::vector<std::string> library;  // the library's names the unit calls
+};
 
 std::string lower(std::string s) {
   for (char& c : s)
@@ -46,9 +61,9 @@ std::string shellword(const std::string& s) {
 
 // Text that goes into the unit's comments: none of the characters that
 // would end a comment or a line.
-bool commentsafe(const std::string& s, char lang) {
+bool commentsafe(const std::string& s, const UnitLanguage& l) {
   for (char c : s)
-    if ((unsigned char)(c) < 32 || c == 127 || (lang == 'P' && (c == '{' || c == '}'))) return false;
+    if (static_cast<unsigned char>(c) < 32 || c == 127 || std::strchr(l.commentends, c)) return false;
   return true;
 }
 
@@ -57,22 +72,46 @@ struct Named {
   std::unique_ptr<NamedDesign> design;
 };
 
+const UnitLanguage kUnitLanguages[] = {
+    {&kPascalDialect, {".pas", ".pp"}, "a Pascal unit", "a Pascal identifier", true, true, false,
+     "{}", {"openwin", "closewin", "titlewin", "makevmenu", "attr", "vmenurec", "integer",
+            "boolean", "crt", "system"}},
+    {&kBasicDialect, {".bi", nullptr}, "a Basic include file", "a Basic name", false, false, true,
+     "", {"openwin", "closewin", "titlewin", "makevmenu", "fnattr"}},
+};
+
+const UnitLanguage* unitlanguage(const std::string& ext) {
+  for (const UnitLanguage& l : kUnitLanguages)
+    for (const char* e : l.extensions)
+      if (e && ext == e) return &l;
+  return nullptr;
+}
+
+const UnitLanguage& unitlanguage(const Dialect& d) {
+  for (const UnitLanguage& l : kUnitLanguages)
+    if (l.dialect == &d) return l;
+  return kUnitLanguages[0];
+}
+
+std::string namefault(const std::string& name, const UnitLanguage& l) {
+  const std::string shape = std::string(" (a letter") + (l.underscorefirst ? " or _" : "") +
+                            " first, then letters, digits and _)";
+  bool ok = !name.empty() && (letter(name[0]) || (l.underscorefirst && name[0] == '_'));
+  for (char c : name) ok = ok && (letter(c) || digit(c) || c == '_');
+  if (!ok) return (name.empty() ? std::string("an empty name") : name) + " is not " + l.idname + shape;
+  if (name.size() > 40) return name + " is longer than 40 characters";
+  if (l.nofn && lower(name.substr(0, 2)) == "fn")
+    return name + " begins with FN, which " + l.dialect->name + " keeps for DEF FN functions";
+  if (l.reserved)
+    for (const char* r : kReserved)
+      if (lower(name) == r) return name + " is a reserved word of " + l.dialect->name;
+  return "";
+}
+
 }  // namespace
 
-std::string namefault(const std::string& name, char lang) {
-  const char* what = lang == 'B' ? "a Basic name" : "a Pascal identifier";
-  const std::string shape = lang == 'B' ? " (a letter first, then letters, digits and _)"
-                                        : " (a letter or _ first, then letters, digits and _)";
-  bool ok = !name.empty() && (letter(name[0]) || (lang == 'P' && name[0] == '_'));
-  for (char c : name) ok = ok && (letter(c) || digit(c) || c == '_');
-  if (!ok) return (name.empty() ? std::string("an empty name") : name) + " is not " + what + shape;
-  if (name.size() > 40) return name + " is longer than 40 characters";
-  if (lang == 'B' && lower(name.substr(0, 2)) == "fn")
-    return name + " begins with FN, which Basic keeps for DEF FN functions";
-  if (lang == 'P')
-    for (const char* r : kReserved)
-      if (lower(name) == r) return name + " is a reserved word of Pascal";
-  return "";
+std::string namefault(const std::string& name, const Dialect& d) {
+  return namefault(name, unitlanguage(d));
 }
 
 int writeunit(const std::vector<std::string>& args, std::string& err) {
@@ -87,23 +126,30 @@ int writeunit(const std::vector<std::string>& args, std::string& err) {
   const std::size_t dot = base.rfind('.');
   const std::string ext = dot == std::string::npos ? "" : lower(base.substr(dot));
   UnitText u;
-  if (ext == ".pas" || ext == ".pp") {
-    u.lang = 'P';
-  } else if (ext == ".bi") {
-    u.lang = 'B';
-  } else {
-    err = out + ": the file to write ends in .pas or .pp (a Pascal unit) or .bi (a Basic include file)";
+  const UnitLanguage* lp = unitlanguage(ext);
+  if (!lp) {
+    std::string kinds;
+    for (const UnitLanguage& l : kUnitLanguages) {
+      std::string e;
+      for (const char* x : l.extensions)
+        if (x) e += (e.empty() ? "" : " or ") + std::string(x);
+      kinds += (kinds.empty() ? "" : " or ") + e + " (" + l.what + ")";
+    }
+    err = out + ": the file to write ends in " + kinds;
     return kBad;
   }
+  const UnitLanguage& lang = *lp;
+  u.dialect = lang.dialect;
   u.unitname = base.substr(0, dot);
   u.filename = base;
-  if (u.lang == 'P') {
-    if (std::string why = namefault(u.unitname, 'P'); !why.empty()) {
+  // A unit is named after its file; an include file has no name.
+  if (u.dialect->menurecord) {
+    if (std::string why = namefault(u.unitname, lang); !why.empty()) {
       err = out + ": the unit is named after its file, and " + why;
       return kBad;
     }
   }
-  if (!commentsafe(out, u.lang)) {
+  if (!commentsafe(out, lang)) {
     err = out + ": the name cannot stand in the unit's comments (a brace or a control character)";
     return kBad;
   }
@@ -119,17 +165,17 @@ int writeunit(const std::vector<std::string>& args, std::string& err) {
       return kBad;
     }
     Named n{a.substr(0, eq), a, std::make_unique<NamedDesign>()};
-    if (std::string why = namefault(n.name, u.lang); !why.empty()) {
+    if (std::string why = namefault(n.name, lang); !why.empty()) {
       err = a + ": " + why;
       return kBad;
     }
     if (auto it = names.find(lower(n.name)); it != names.end()) {
       err = a + ": the name " + n.name + " is given twice (" + it->second + ")" +
-            (u.lang == 'P' ? "; Pascal" : "; Basic") + " does not tell letter case apart";
+            "; " + u.dialect->name + " does not tell letter case apart";
       return kBad;
     }
     names[lower(n.name)] = a;
-    if (!commentsafe(a, u.lang)) {
+    if (!commentsafe(a, lang)) {
       err = a + ": the file's name cannot stand in the unit's comments (a brace or a control character)";
       return kBad;
     }
@@ -189,10 +235,10 @@ int writeunit(const std::vector<std::string>& args, std::string& err) {
       p.marker.number = int(n.design->number);
       p.marker.file = n.design->file;
     }
-    p.marker.lang = d.lang;
+    p.marker.dialect = d.dialect;
     p.marker.procname = d.menu ? d.menuparams.procname() : "";
-    p.marker.menuname = d.menu && d.lang == 'P' ? d.menuparams.menuname() : "";
-    if (!commentsafe(p.marker.procname, u.lang) || !commentsafe(p.marker.menuname, u.lang)) {
+    p.marker.menuname = d.menu && d.dialect->menurecord ? d.menuparams.menuname() : "";
+    if (!commentsafe(p.marker.procname, lang) || !commentsafe(p.marker.menuname, lang)) {
       err = n.arg + ": the design's names cannot stand in the unit's comments (a brace or a control character)";
       return kBad;
     }
@@ -204,16 +250,16 @@ int writeunit(const std::vector<std::string>& args, std::string& err) {
   // Every name the unit declares, once, and none the library's or the
   // language's own.
   std::map<std::string, std::string> declared;  // lower case -> whose
-  const std::vector<std::string> library =
-      u.lang == 'P' ? std::vector<std::string>{"openwin", "closewin", "titlewin", "makevmenu", "attr",
-                                               "vmenurec", "integer", "boolean", "crt", "system",
-                                               "zok" + lower(u.suffix), lower(u.unitname)}
-                    : std::vector<std::string>{"openwin", "closewin", "titlewin", "makevmenu", "fnattr"};
+  std::vector<std::string> library = lang.library;
+  if (u.dialect->menurecord) {
+    library.push_back(lower(u.dialect->libname + u.suffix));
+    library.push_back(lower(u.unitname));
+  }
   for (const std::string& l : library) declared[l] = "the library's or the unit's own";
-  for (const char* r : kReserved)
-    if (u.lang == 'P') declared[r] = "a reserved word";
+  if (lang.reserved)
+    for (const char* r : kReserved) declared[r] = "a reserved word";
   for (std::size_t i = 0; i < u.parts.size(); ++i) {
-    for (const std::string& id : partidentifiers(u.parts[i], u.lang)) {
+    for (const std::string& id : partidentifiers(u.parts[i], *u.dialect)) {
       auto [it, fresh] = declared.emplace(lower(id), "design " + u.parts[i].marker.name + "'s");
       if (!fresh) {
         err = named[i].arg + ": the unit would declare " + id + ", which is " +

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "shared/dialect.h"
+
 // The line for standard error when nothing was written; the exit status.
 int writeunit(const std::vector<std::string>& args, std::string& err);
 
-// `name` as a Pascal ('P') or Basic ('B') identifier of the unit: "" when it
-// will do, else what is wrong with it.
-std::string namefault(const std::string& name, char lang);
+// `name` as a name in a unit of the language `d`: "" when it will do,
+// else what is wrong with it.
+std::string namefault(const std::string& name, const Dialect& d);

@@ -22,24 +22,25 @@ std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::vector<std::string> program(char lang, const MenuParams& m, const WinParams& w,
+std::vector<std::string> program(const Dialect* d, const MenuParams& m, const WinParams& w,
                                  const std::string& suffix) {
-  return lang == 'P' ? pasmenulines(m, w, suffix) : basmenulines(m, w, suffix);
+  return menuprogram(*d, m, w, suffix);
 }
 
 // The names a design file holds as the Basic save form leaves them.
-MenuParams saved(const MenuParams& m, char lang) {
+MenuParams saved(const MenuParams& m, const Dialect* d) {
   MenuParams k = m;
-  if (lang == 'B') {
+  if (!d->menurecord) {
     k.setprocname(basname(m.procname()));
     k.setmenuname("");
   }
   return k;
 }
 
-UnitText unitof(char unitlang, const std::vector<UnitPart>& parts, const std::string& suffix) {
+UnitText unitof(const Dialect* unitlang, const std::vector<UnitPart>& parts,
+                const std::string& suffix) {
   UnitText u;
-  u.lang = unitlang;
+  u.dialect = unitlang;
   u.unitname = "screens";
   u.filename = "screens.bi";
   u.suffix = suffix;
@@ -51,8 +52,8 @@ UnitText unitof(char unitlang, const std::vector<UnitPart>& parts, const std::st
 }
 
 TEST(UnitFile, EveryDesignComesBackAsSavedAndWritesTheSameBlock) {
-  for (char unitlang : {'P', 'B'})
-    for (char lang : {'P', 'B'}) {
+  for (const Dialect* unitlang : dialects())
+    for (const Dialect* lang : dialects()) {
       std::vector<UnitPart> parts;
       int k = 0;
       for (const OpenCase& c : opencases()) {
@@ -74,12 +75,12 @@ TEST(UnitFile, EveryDesignComesBackAsSavedAndWritesTheSameBlock) {
       const DesignFile f = finddesigns(text);
       ASSERT_EQ(f.designs.size(), parts.size()) << f.fault.what;
       for (std::size_t i = 0; i < parts.size(); ++i) {
-        SCOPED_TRACE(std::string("unit ") + unitlang + ", saved in " + lang + ", design " +
+        SCOPED_TRACE(std::string("unit ") + unitlang->name + ", saved in " + lang->name + ", design " +
                      parts[i].marker.name);
         const DesignRead d = readdesignof(f, i + 1);
         ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
         EXPECT_EQ(d.menu, parts[i].marker.menu);
-        EXPECT_EQ(d.lang, lang);
+        EXPECT_EQ(d.dialect, lang);
         ASSERT_TRUE(f.designs[i].unit);
         EXPECT_EQ(f.designs[i].unit->file, parts[i].marker.file);
         if (d.menu) {
@@ -87,7 +88,7 @@ TEST(UnitFile, EveryDesignComesBackAsSavedAndWritesTheSameBlock) {
           EXPECT_EQ(program(lang, d.menuparams, d.win, d.suffix),
                     program(lang, parts[i].menu, parts[i].win, "80"));
         } else {
-          EXPECT_EQ(winstmts(d.win, lang), winstmts(parts[i].win, lang));
+          EXPECT_EQ(winstmts(d.win, *lang), winstmts(parts[i].win, *lang));
         }
       }
     }
@@ -125,16 +126,18 @@ TEST(UnitFile, AFileIsCutIntoItsDesignsInOrder) {
   struct Case {
     const char* what;
     std::string text;
-    std::vector<std::pair<bool, char>> designs;  // menu?, language
+    std::vector<std::pair<bool, const Dialect*>> designs;  // menu?, language
     std::vector<std::size_t> starts;             // 1-based lines
   };
-  std::vector<std::string> wins = winstmts(a.win, 'P');
+  std::vector<std::string> wins = winstmts(a.win, kPascalDialect);
   const std::size_t na = wins.size();
-  for (const std::string& l : winstmts(b.win, 'B')) wins.push_back(l);
+  for (const std::string& l : winstmts(b.win, kBasicDialect)) wins.push_back(l);
   wins.push_back("Openwin(1,1,3,3,Attr(7,1),Attr(7,1),1,Attr(8,0),0,0);");
   const std::vector<Case> cases = {
-      {"two programs", crlf(two), {{true, 'P'}, {true, 'B'}}, {1, pasmenulines(a.menu, a.win, "73").size() + 1}},
-      {"three windows", crlf(wins), {{false, 'P'}, {false, 'B'}, {false, 'P'}},
+      {"two programs", crlf(two), {{true, &kPascalDialect}, {true, &kBasicDialect}},
+       {1, pasmenulines(a.menu, a.win, "73").size() + 1}},
+      {"three windows", crlf(wins),
+       {{false, &kPascalDialect}, {false, &kBasicDialect}, {false, &kPascalDialect}},
        {1, na + 1, wins.size()}},
   };
   for (const Case& c : cases) {
@@ -143,7 +146,7 @@ TEST(UnitFile, AFileIsCutIntoItsDesignsInOrder) {
     ASSERT_EQ(f.designs.size(), c.designs.size());
     for (std::size_t i = 0; i < f.designs.size(); ++i) {
       EXPECT_EQ(f.designs[i].menu, c.designs[i].first);
-      EXPECT_EQ(f.designs[i].lang, c.designs[i].second);
+      EXPECT_EQ(f.designs[i].dialect, c.designs[i].second);
       EXPECT_EQ(f.designs[i].first + 1, c.starts[i]);
       EXPECT_TRUE(readdesignof(f, i + 1).ok);
     }
@@ -166,7 +169,7 @@ namespace {
 // variables named after the design so that several menus share one file.
 TEST(UnitFile, TheBasicIncludeFileIsTheSubsFunctionAndConstsItPromises) {
   UnitPart menu;
-  menu.marker = {"main", true, 1, "MENU.BAS", 'B', "Mainmenu", ""};
+  menu.marker = {"main", true, 1, "MENU.BAS", &kBasicDialect, "Mainmenu", ""};
   menu.menu.setitem(1, "Add entry");
   menu.menu.setitem(2, "Quit");
   menu.menu.setitemcount(2);
@@ -181,9 +184,9 @@ TEST(UnitFile, TheBasicIncludeFileIsTheSubsFunctionAndConstsItPromises) {
   menu.win.seti(WinParams::COLS, 20);
   menu.win.settitle(2, "Main");
   UnitPart box;
-  box.marker = {"box", false, 2, "windows.txt", 'P', "", ""};
+  box.marker = {"box", false, 2, "windows.txt", &kPascalDialect, "", ""};
   box.win = menu.win;
-  UnitText u = unitof('B', {menu, box}, "73");
+  UnitText u = unitof(&kBasicDialect, {menu, box}, "73");
   u.files = {"MENU.BAS", "windows.txt"};
   u.command = "quorvane --unit screens.bi main=MENU.BAS box=windows.txt:2";
   const std::vector<std::string> want = {

@@ -27,7 +27,7 @@ TEST(ListDesigns, EachDesignIsALineWithWhatTellsItApart) {
   NEED_BIN();
   ScratchDir dir;
   const std::vector<OpenCase> c = opencases();
-  writefile("windows.txt", crlf(winstmts(c[0].win, 'P')) + crlf(winstmts(c[1].win, 'B')));
+  writefile("windows.txt", crlf(winstmts(c[0].win, kPascalDialect)) + crlf(winstmts(c[1].win, kBasicDialect)));
   std::vector<std::string> two = pasmenulines(c[0].menu, c[0].win, "73");
   const std::size_t second = two.size() + 1;
   for (const std::string& l : basmenulines(c[2].menu, c[2].win, "73")) two.push_back(l);
@@ -79,7 +79,7 @@ TEST(ListDesigns, EachDesignIsALineWithWhatTellsItApart) {
 TEST(ListDesigns, AFileThatCannotBeReadIsOneLineAndStatusTwo) {
   NEED_BIN();
   ScratchDir dir;
-  writefile("windows.txt", crlf(winstmts(opencases()[0].win, 'P')) + "Openwin(1,\r\n");
+  writefile("windows.txt", crlf(winstmts(opencases()[0].win, kPascalDialect)) + "Openwin(1,\r\n");
   struct Case {
     const char* args;
     std::string err;

@@ -52,19 +52,18 @@ TEST(UnitDesigns, ADesignOpenedFromAUnitSavesItsOwnBlockWhereItCameFrom) {
   const std::vector<OpenCase> cases = opencases();
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const OpenCase& c = cases[k];
-    for (char lang : {'P', 'B'})
+    for (const Dialect* lang : dialects())
       for (const char* out : {"screens.pas", "screens.bi"}) {
-        SCOPED_TRACE(std::string(c.name) + " saved in " + lang + ", in " + out);
+        SCOPED_TRACE(std::string(c.name) + " saved in " + lang->name + ", in " + out);
         ScratchDir dir;
-        const std::string file = lang == 'P' ? "menu1.pas" : "menu1.bas";
+        const std::string file = std::string("menu1") + lang->extension;
         // What the forms would save: the Basic save form tidies the name.
         MenuParams m = c.menu;
-        if (lang == 'B') m.setprocname(basname(m.procname()));
-        const std::string block =
-            crlf(lang == 'P' ? pasmenulines(m, c.win, "80") : basmenulines(m, c.win, "80"));
+        if (!lang->menurecord) m.setprocname(basname(m.procname()));
+        const std::string block = crlf(menuprogram(*lang, m, c.win, "80"));
         writefile(file, block);
-        const std::string earlier = crlf(winstmts(cases[(k + 1) % cases.size()].win, lang));
-        const std::string win = crlf(winstmts(c.win, lang));
+        const std::string earlier = crlf(winstmts(cases[(k + 1) % cases.size()].win, *lang));
+        const std::string win = crlf(winstmts(c.win, *lang));
         writefile("windows.txt", earlier + win + earlier);
         std::string err;
         ASSERT_EQ(unit({"main=" + file, "box=windows.txt:2"}, err, out), 0) << err;
@@ -83,8 +82,8 @@ TEST(UnitDesigns, ADesignOpenedFromAUnitSavesItsOwnBlockWhereItCameFrom) {
 TEST(UnitDesigns, OpenWithANumberTakesThatDesignAndANameThatExistsIsTheFile) {
   ScratchDir dir;
   const std::vector<OpenCase> cases = opencases();
-  writefile("windows.txt", crlf(winstmts(cases[0].win, 'P')) + crlf(winstmts(cases[2].win, 'B')) +
-                               crlf(winstmts(cases[3].win, 'P')));
+  writefile("windows.txt", crlf(winstmts(cases[0].win, kPascalDialect)) + crlf(winstmts(cases[2].win, kBasicDialect)) +
+                               crlf(winstmts(cases[3].win, kPascalDialect)));
   struct Case {
     const char* name;
     int16 row;
@@ -98,7 +97,7 @@ TEST(UnitDesigns, OpenWithANumberTakesThatDesignAndANameThatExistsIsTheFile) {
     EXPECT_EQ(sh.langmenu.curntpos, k.lang);
   }
   // A file whose own name ends in a colon and a number is that file.
-  writefile("windows.txt:2", crlf(winstmts(cases[1].win, 'P')));
+  writefile("windows.txt:2", crlf(winstmts(cases[1].win, kPascalDialect)));
   Opened literal("windows.txt:2", "Space");
   EXPECT_EQ(wd.winparams.row(), 1);
 }
@@ -108,7 +107,7 @@ TEST(UnitDesigns, EachRefusalIsOneLineAndWritesNothing) {
   const OpenCase c = opencases()[0];
   writefile("MENU.PAS", crlf(pasmenulines(c.menu, c.win, "73")));
   writefile("OTHER.PAS", crlf(pasmenulines(c.menu, c.win, "80")));
-  writefile("windows.txt", crlf(winstmts(c.win, 'P')));
+  writefile("windows.txt", crlf(winstmts(c.win, kPascalDialect)));
   writefile("bad.txt", "Openwin(5,10,\r\n");
   writefile("screens.pas", "the unit as it was\r\n");
   struct Case {
@@ -222,8 +221,8 @@ TEST(UnitDesigns, NamesAreIdentifiersOfTheUnitsLanguage) {
       {"a2345678901234567890123456789012345678901", false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(namefault(c.name, 'P').empty(), c.pascal) << c.name << ": " << namefault(c.name, 'P');
-    EXPECT_EQ(namefault(c.name, 'B').empty(), c.basic) << c.name << ": " << namefault(c.name, 'B');
+    EXPECT_EQ(namefault(c.name, kPascalDialect).empty(), c.pascal) << c.name << ": " << namefault(c.name, kPascalDialect);
+    EXPECT_EQ(namefault(c.name, kBasicDialect).empty(), c.basic) << c.name << ": " << namefault(c.name, kBasicDialect);
   }
 }
 
