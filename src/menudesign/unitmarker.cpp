@@ -58,9 +58,9 @@ std::optional<UnitMarker> readmarker(std::string_view line, const Dialect& unit)
     m.menu = true;
   else if (!cut(s, "window "))
     return std::nullopt;
-  // The names come last and the file before them, so read from the end.
-  // The language's name stands after the file, the names after it: the
-  // last ", NAME" that ends the text or is followed by ", ".
+  // Read from the end: the names come last, the language's name before
+  // them (the last ", NAME" that ends the text or is followed by ", "), and
+  // the file, which may hold anything, before that.
   std::size_t best = std::string_view::npos, bestend = 0;
   for (const Dialect* d : dialects()) {
     const std::string key = std::string(", ") + d->name;
