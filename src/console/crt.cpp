@@ -174,6 +174,32 @@ bool KeyPressed() {
   return !con.pc.keys.empty();
 }
 
+int KeyPressedRun(int limit) {
+  if (KeyPressed() || limit <= 0) return 0;
+  // The polls after the first ask what the first asked, with the screen
+  // as it is: each would only add its time. Poll n (1 .. limit) starts
+  // `start` + (n - 1) polls' time, and sees a key typed before that.
+  std::int64_t start = con.idleuntil_us, end = start + std::int64_t(limit) * kPollCostUs;
+  con.pollsahead_us = 0;
+  for (;;) {
+    std::int64_t now = con.backend->nowus();
+    if (!con.pc.keys.empty()) {
+      std::int64_t n = now <= start ? 1 : (now - start + kPollCostUs - 1) / kPollCostUs + 1;
+      if (n > limit) n = limit;
+      con.polls += std::uint64_t(n);
+      con.idleuntil_us = now;  // the rest is let go: the key is answered now
+      return int(n);
+    }
+    std::vector<Key> got;
+    con.backend->wait(end > now ? end - now : 0, got);
+    takekeys(got);
+    if (got.empty() && con.backend->nowus() >= end) break;
+  }
+  con.polls += std::uint64_t(limit);
+  con.idleuntil_us = end;
+  return limit;
+}
+
 char ReadKey() {
   if (con.pendingscan >= 0) {
     char c = char(con.pendingscan);

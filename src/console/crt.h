@@ -31,6 +31,11 @@ void LowVideo();
 void NormVideo();
 
 bool KeyPressed();
+// A counting loop of polls: KeyPressed until one finds a key or `limit`
+// more found none; returns the loop's count (the polls after the first
+// that found none), as `for (n = 0; !KeyPressed() && n < limit; ++n)`.
+// The whole run is paid in one wait, which a key ends.
+int KeyPressedRun(int limit);
 char ReadKey();
 // The rest of a paste now being read (one the terminal marked) is thrown
 // away, what has come and what is still coming; true when there was any.

@@ -37,12 +37,9 @@ void showsplash() {
 }
 
 void splashwait() {
-  int counter = 0;
-  for (;;) {
-    if (KeyPressed()) break;
-    if (counter >= 25000) break;
-    ++counter;
-  }
+  // A count of polls that ends early at a key: the console pays the count
+  // in one wait.
+  KeyPressedRun(25000);
 }
 
 void drawmainscreen() {

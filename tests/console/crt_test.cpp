@@ -180,6 +180,51 @@ TEST(Keyboard, ARunOfPollsIsPaidInFewLongWaits) {
   EXPECT_LE(waited, 25u);
 }
 
+// A counted run of polls is one wait: without a key it lasts the whole
+// count, and a key typed partway ends it with the count of the polls that
+// came before the key.
+TEST(Keyboard, ACountedRunOfPollsIsOneWaitThatAKeyEnds) {
+  // Types `key` once the clock reaches `at`.
+  struct TypesAt : HeadlessBackend {
+    std::int64_t at = -1;
+    void wait(std::int64_t us, std::vector<Key>& out) override {
+      if (at >= 0 && us >= 0 && clock_us + us >= at) {
+        waits.push_back(at - clock_us);
+        clock_us = at;
+        out.push_back(Key{'k', 0});
+        at = -1;
+        return;
+      }
+      HeadlessBackend::wait(us, out);
+    }
+  };
+  struct Case {
+    std::int64_t keyat;  // -1: nothing typed
+    int count;
+    std::int64_t clock;
+  } cases[] = {
+      {-1, 25000, 25001 * kPollCostUs},
+      // Poll n after the first starts at n polls' time: it sees a key
+      // typed until then.
+      {kPollCostUs * 102, 102, kPollCostUs * 102},
+      {kPollCostUs * 102 + 1, 103, kPollCostUs * 102 + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyat);
+    TypesAt hb;
+    freshmachine(hb);
+    hb.at = c.keyat;
+    hb.idle();
+    EXPECT_EQ(KeyPressedRun(25000), c.count);
+    EXPECT_EQ(hb.clock_us, c.clock);
+    std::size_t waited = 0;
+    for (std::int64_t w : hb.waits) waited += w > 0;
+    EXPECT_EQ(waited, 1u);
+    EXPECT_EQ(con.polls, std::uint64_t(c.count) + 1);
+    EXPECT_EQ(KeyPressed(), c.keyat >= 0);
+  }
+}
+
 // Polls that write to the screen between them still show each change on
 // time: a frame waits for the polls before it, within a slice.
 TEST(Keyboard, PollsThatChangeTheScreenShowEachChangeOnTime) {
