@@ -45,7 +45,41 @@ int sgrcost(const VtPen& from, const VtPen& to) {
 
 }  // namespace
 
-long idealbytes(const VtScreen& before, const VtScreen& after) {
+namespace {
+
+// The cheapest way from the cursor at (crow, ccol) to (r, c), `pen` being
+// the terminal's: CUP, or on the same row CHA, CUF or the cells in
+// between written again (those already as `after` wants them, in the
+// pen), backspaces, CUB or CR; in the same column CUU, CUD or VPA.
+long movecost(const VtScreen& after, const VtPen& pen, int crow, int ccol, int r, int c) {
+  if (crow == r && ccol == c) return 0;
+  long cost = 4 + digits(r + 1) + digits(c + 1);  // CUP
+  if (crow == r) {
+    cost = std::min<long>(cost, 3 + digits(c + 1));  // CHA
+    if (c > ccol) {
+      cost = std::min<long>(cost, 3 + digits(c - ccol));  // CUF
+      long rewrite = 0;
+      bool same = true;
+      for (int k = ccol; k < c; ++k) {
+        same = same && after.at(r, k).pen == pen;
+        rewrite += utf8len(after.at(r, k).ch);
+      }
+      if (same) cost = std::min(cost, rewrite);
+    } else {
+      cost = std::min<long>(cost, ccol - c);                // backspaces
+      cost = std::min<long>(cost, 3 + digits(ccol - c));  // CUB
+      if (c == 0) cost = 1;                                // CR
+    }
+  } else if (ccol == c) {
+    cost = std::min<long>(cost, 3 + digits(crow > r ? crow - r : r - crow));  // CUU, CUD
+    cost = std::min<long>(cost, 3 + digits(r + 1));                           // VPA
+  }
+  return cost;
+}
+
+}  // namespace
+
+long idealbytes(const VtScreen& before, const VtScreen& after, bool cursor) {
   long total = 0;
   int crow = before.row(), ccol = before.col();
   VtPen pen = before.pen();
@@ -55,22 +89,12 @@ long idealbytes(const VtScreen& before, const VtScreen& after) {
         ++c;
         continue;
       }
-      // A changed run: get there, then write it.
+      // A changed run: get there, then write it. Only a move along the
+      // row or an absolute one: a writer goes through the rows in order.
       if (crow != r || ccol != c) {
         int cost = 4 + digits(r + 1) + digits(c + 1);  // CUP
-        if (crow == r && c > ccol) {
-          cost = std::min(cost, 3 + digits(c + 1));  // CHA
-          cost = std::min(cost, 3 + digits(c - ccol));  // CUF
-          int rewrite = 0;
-          bool same = true;
-          for (int k = ccol; k < c; ++k) {
-            same = same && after.at(r, k).pen == pen;
-            rewrite += utf8len(after.at(r, k).ch);
-          }
-          if (same) cost = std::min(cost, rewrite);
-        } else if (crow == r) {
-          cost = std::min(cost, 3 + digits(c + 1));
-        }
+        if (crow == r && c > ccol) cost = int(movecost(after, pen, crow, ccol, r, c));
+        else if (crow == r) cost = std::min(cost, 3 + digits(c + 1));
         total += cost;
       }
       while (c < after.cols() && before.at(r, c) != after.at(r, c)) {
@@ -82,5 +106,10 @@ long idealbytes(const VtScreen& before, const VtScreen& after) {
       crow = r, ccol = c;
     }
   }
+  // A cursor that shows must end where the program put it.
+  if (cursor && after.cursorshown() && ccol < after.cols())
+    total += movecost(after, pen, crow, ccol, after.row(), after.col());
+  else if (cursor && after.cursorshown())
+    total += 4 + digits(after.row() + 1) + digits(after.col() + 1);  // waiting to wrap: CUP
   return total;
 }

@@ -1,14 +1,16 @@
 // The terminal benchmark: runs the real program in a pty on a fixed key
 // script (splash, bar, pull-down walk, a form, the warning's zoom, a
-// preview) and, when they are installed, the menus of dialog and whiptail
-// in the same pty, and prints one table of what each sent per key.
+// preview), the same on a VT100, the preview of a 15-item menu in a
+// 21 x 74 window and, when they are installed, the menus of dialog and
+// whiptail in the same pty, and prints one table of what each sent per key.
 //
 //   termbench [--runs N] [--term TERM] [--bin LABEL=PATH]... [--no-others]
 //
 // Every figure is the median over N interleaved runs. Bytes, changed cells
 // and the ideal byte count come from the pty's output run through a small
 // terminal emulator; write() calls from /proc/PID/io (syscw), CPU from
-// /proc/PID/schedstat, peak memory from VmHWM.
+// /proc/PID/schedstat, peak memory from VmHWM, the splash's wake-ups (its
+// sleeps) from voluntary_ctxt_switches.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -49,6 +51,7 @@ long long procfield(int pid, const char* file, const char* key) {
 }
 long long writecalls(int pid) { return procfield(pid, "io", "syscw:"); }
 long long peakkib(int pid) { return procfield(pid, "status", "VmHWM:"); }
+long long sleeps(int pid) { return procfield(pid, "status", "voluntary_ctxt_switches:"); }
 long long cpuns(int pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
   long long ns = -1;
@@ -77,6 +80,7 @@ struct RunResult {
   bool ok = false;
   double startms = -1;  // spawn to the first drawn frame
   long long hwm = -1, idlecpu = -1;
+  long long splashwakes = -1;  // wake-ups in one second of the splash
   std::vector<Sample> samples;
 };
 
@@ -85,6 +89,9 @@ struct Program {
   std::vector<std::string> argv;
   std::string ready;  // shows once the first screen is complete
   std::vector<Step> script;
+  std::string term;   // the run's own TERM, else the table's
+  std::vector<std::pair<std::string, std::string>> files;  // written into its folder first
+  bool splash = false;  // counts the wake-ups of the splash before the script
 };
 
 class Pty {
@@ -125,6 +132,8 @@ class Pty {
 
   // Read whatever comes within `ms`; feeds the screen. Returns bytes read,
   // -1 when the program is gone. `first` gets the time of the first byte.
+  bool cursor = true;  // a cursor that shows counts in the ideal
+
   long pump(VtScreen& s, double ms, double* first = nullptr, long* idealframes = nullptr) {
     pollfd p{fd_, POLLIN, 0};
     int r = poll(&p, 1, int(ms));
@@ -137,10 +146,11 @@ class Pty {
       const VtScreen& b;
       const VtScreen& s;
       long* sum;
+      bool cursor;
       ~Tally() {
-        if (sum) *sum += idealbytes(b, s);
+        if (sum) *sum += idealbytes(b, s, cursor);
       }
-    } tally{before, s, idealframes};
+    } tally{before, s, idealframes, cursor};
     for (;;) {
       ssize_t n = read(fd_, buf, sizeof buf);
       if (n > 0) {
@@ -198,11 +208,23 @@ std::string keybytes(const std::string& k, bool app) {
   return k;
 }
 
+// The terminal can hide its cursor (terminfo's civis): then the cursor
+// that shows is part of what a key changed.
+bool hidescursor(const std::string& term) {
+  std::string cmd = "tput -T '" + term + "' civis >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
 void runin(const Program& prog, const std::string& term, const std::string& dir, RunResult& res) {
+  bool cursor = hidescursor(term);
+  for (const auto& [name, text] : prog.files) {
+    std::ofstream(dir + "/" + name) << text;
+  }
   {
     VtScreen screen(kRows, kCols);
     Pty pty(prog.argv, term, dir);
     if (!pty.ok()) return;
+    pty.cursor = cursor;
     // Start: time to the first drawn cell, then until the screen is complete.
     double start = nowms();
     while (screen.blank() && nowms() - start < 5000) {
@@ -214,6 +236,12 @@ void runin(const Program& prog, const std::string& term, const std::string& dir,
       std::fprintf(stderr, "%s: never showed \"%s\"\n%s", prog.label.c_str(), prog.ready.c_str(),
                    screen.text().c_str());
       return;
+    }
+    if (prog.splash) {
+      // A second of the splash, nothing typed (it lasts two).
+      long long s0 = sleeps(pty.pid());
+      usleep(1000000);
+      res.splashwakes = sleeps(pty.pid()) - s0;
     }
     for (const Step& st : prog.script) {
       Sample smp;
@@ -228,7 +256,7 @@ void runin(const Program& prog, const std::string& term, const std::string& dir,
       if (first >= 0 && st.key != "Esc") smp.latency = first - sent;
       smp.settle = last - sent;
       smp.cells = changedcells(before, screen);
-      smp.ideal = idealbytes(before, screen);
+      smp.ideal = idealbytes(before, screen, cursor);
       if (!st.until.empty() && screen.text().find(st.until) == std::string::npos) {
         std::fprintf(stderr, "%s: after %s, no \"%s\"\n%s", prog.label.c_str(), st.key.c_str(),
                      st.until.c_str(), screen.text().c_str());
@@ -250,7 +278,7 @@ RunResult runone(const Program& prog, const std::string& term) {
   char tmpl[] = "/tmp/termbench-XXXXXX";
   if (!mkdtemp(tmpl)) return res;
   std::string dir = tmpl;
-  runin(prog, term, dir, res);
+  runin(prog, prog.term.empty() ? term : prog.term, dir, res);
   std::string rm = "rm -rf '" + dir + "'";
   if (std::system(rm.c_str()) != 0) {
   }
@@ -296,11 +324,13 @@ bool installed(const char* name) {
 }
 
 Program quorvane(const std::string& label, const std::string& path) {
-  Program p{label, {path}, "Use arrow keys to change selection", {}};
+  Program p;
+  p.label = label, p.argv = {path};
   auto add = [&](const std::string& k, const std::string& phase, const std::string& until = "") {
     p.script.push_back({k, phase, until});
   };
   p.ready = "monitor in video mode";
+  p.splash = true;
   add("Space", "splash", "Use arrow keys to change selection");
   for (const char* k : {"Right", "Right", "Left", "Left"}) add(k, "bar");
   add("Down", "drop", "Edit Window Parameters");
@@ -314,6 +344,9 @@ Program quorvane(const std::string& label, const std::string& path) {
     for (const char* c = v; *c; ++c) add(std::string(1, *c), "form");
     add("Enter", "form");
   }
+  // Field moves alone, nothing typed.
+  for (int i = 0; i < 6; ++i) add("Up", "field");
+  for (int i = 0; i < 6; ++i) add("Down", "field");
   add("Esc", "form", "Use arrow keys to change selection");
   add("Up", "menu");  // View, live now
   add("Enter", "preview", "This is text.");
@@ -321,8 +354,52 @@ Program quorvane(const std::string& label, const std::string& path) {
   return p;
 }
 
+// A menu program as the tool writes it: 15 items in a 21 x 74 window.
+std::string menu15() {
+  const std::string stars = "{ " + std::string(56, '*') + " }\n";
+  std::string items, arms;
+  for (int i = 1; i <= 15; ++i) {
+    items += "    item[" + std::to_string(i) + "]" + (i < 10 ? "   " : "  ") + ":= 'Item " + std::to_string(i) + "';\n";
+    arms += "        " + std::to_string(i) + " : begin end;\n";
+  }
+  return stars + "\nUses\n  crt,\n  ZOK73;\n\nVar\n  mainrec : vmenurec;\n  done : boolean;\n\n"
+         "Procedure Initmenu;\nbegin\n  with mainrec do\n  begin\n" + items +
+         "    itemcount := 15;\n    startpos  := 1;\n    curntpos  := 1;\n"
+         "    liveitem  := '111111111111111';\n    bartype   := 1;\n    flon      := true;\n"
+         "    hlattr    := attr(0,7);\n    flattr    := attr(15,1);\n    noattr    := attr(8,1);\n"
+         "  end;\nend;\n\nprocedure mainmenu;\nbegin\n"
+         "  openwin(2,3,21,74,attr(14,1),attr(15,1),2,attr(8,0),2,0);\n"
+         "  titlewin(2,attr(15,4),'Main');\n  done := false;\n  with mainrec do\n  begin\n"
+         "    while not done do\n    begin\n      makevmenu(mainrec);\n      case curntpos of\n" + arms +
+         "      else\n        done := true;\n        closewin;\n      end;\n    end;\n    done := false;\n"
+         "  end;\nend;\n\nbegin\n  Clrscr;\n  CursorOff;\n  InitMenu;\n  mainmenu;\n  CursorOn;\nend.\n\n" + stars;
+}
+
+// The menu preview of a large menu: the design opened from a file, checked
+// in its form, then walked down and up.
+Program preview15(const std::string& path) {
+  Program p;
+  p.label = "15 items", p.argv = {path, "--open", "menu15.pas"};
+  p.ready = "monitor in video mode";
+  p.files = {{"menu15.pas", menu15()}};
+  auto add = [&](const std::string& k, const std::string& phase, const std::string& until = "") {
+    p.script.push_back({k, phase, until});
+  };
+  add("Space", "splash", "Use arrow keys to change selection");
+  add("Right", "bar");
+  add("Down", "drop", "View Current Menu");
+  add("Enter", "form", "Item Count:");  // View is live once the form has passed
+  add("Esc", "form", "View Current Menu");
+  add("Up", "drop");
+  add("Enter", "open", "Item 15");
+  for (int i = 0; i < 14; ++i) add("Down", "menu15");
+  for (int i = 0; i < 14; ++i) add("Up", "menu15");
+  return p;
+}
+
 Program menuprogram(const std::string& name) {
-  Program p{name, {name, "--menu", "Choose one", "22", "60", "15"}, "Item 15", {}};
+  Program p;
+  p.label = name, p.argv = {name, "--menu", "Choose one", "22", "60", "15"}, p.ready = "Item 15";
   for (int i = 1; i <= 15; ++i) {
     p.argv.push_back(std::to_string(i));
     p.argv.push_back("Item " + std::to_string(i));
@@ -361,6 +438,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no --bin given\n");
     return 2;
 #endif
+  }
+  // Each program also on a VT100 (no colours, no cursor hiding, no
+  // column move), and with the large menu's preview.
+  for (std::size_t i = 0, n = progs.size(); i < n; ++i) {
+    Program vt = progs[i];
+    vt.label += " vt100";
+    vt.term = "vt100";
+    progs.push_back(vt);
+    Program big = preview15(progs[i].argv[0]);
+    big.label = progs[i].label + " 15";
+    progs.push_back(big);
   }
   if (others) {
     for (const char* o : {"dialog", "whiptail"})
@@ -425,6 +513,9 @@ int main(int argc, char** argv) {
       {"  bar keys: bytes / limit", "", ratio({"bar"}, &Sample::bytes, &Sample::ideal), 3},
       {"  pull-down drop: bytes / limit", "", ratio({"drop"}, &Sample::bytes, &Sample::ideal), 3},
       {"  form keys: bytes / limit", "", ratio({"form"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  form field moves: bytes / limit", "", ratio({"field"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  15-item preview keys: bytes / limit", "", ratio({"menu15"}, &Sample::bytes, &Sample::ideal), 3},
+      {"  15-item preview keys: bytes", "", perkey({"menu15"}, &Sample::bytes), 1},
       {"  warning zoom: bytes / limit, frame by frame", "", ratio({"zoom"}, &Sample::bytes, &Sample::idealframes), 3},
       {"  preview keys: bytes / limit, frame by frame", "", ratio({"preview"}, &Sample::bytes, &Sample::idealframes), 3},
       {"all keys: bytes per changed cell", "", ratio({}, &Sample::bytes, &Sample::cells), 2},
@@ -436,6 +527,7 @@ int main(int argc, char** argv) {
       {"start to first frame", "ms", [](const RunResult& r) { return r.startms; }, 2},
       {"peak memory (VmHWM)", "MiB", [](const RunResult& r) { return double(r.hwm) / 1024; }, 2},
       {"CPU while waiting, 1 s", "us", [](const RunResult& r) { return double(r.idlecpu) / 1e3; }, 0},
+      {"splash: wake-ups in 1 s", "", [](const RunResult& r) { return double(r.splashwakes); }, 0},
   };
 
   std::printf("TERM=%s, %d x %d, median of %d interleaved runs\n\n", term.c_str(), kCols, kRows, runs);

@@ -124,6 +124,7 @@ void VtScreen::csi(char f) {
       for (int p : params_) {
         if (p == 1) appcursor_ = on;
         if (p == 7) autowrap_ = on;
+        if (p == 25) cursorshown_ = on;
         if ((p == 1049 || p == 47 || p == 1047) && on != alt_) {
           alt_ = on;
           if (on) {

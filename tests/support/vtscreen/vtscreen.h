@@ -31,6 +31,7 @@ class VtScreen {
   const VtCell& at(int r, int c) const { return cells_[std::size_t(r * cols_ + c)]; }
   const std::vector<VtCell>& cells() const { return cells_; }
   bool appcursor() const { return appcursor_; }  // DECCKM: arrows send SS3
+  bool cursorshown() const { return cursorshown_; }  // DECTCEM
   bool blank() const;                            // nothing drawn yet
   std::string text() const;                      // rows as UTF-8, joined by newlines
   int row() const { return row_; }
@@ -50,7 +51,7 @@ class VtScreen {
   int rows_, cols_;
   std::vector<VtCell> cells_, saved_;
   int row_ = 0, col_ = 0, srow_ = 0, scol_ = 0;
-  bool wrapnext_ = false, autowrap_ = true, appcursor_ = false, alt_ = false;
+  bool wrapnext_ = false, autowrap_ = true, appcursor_ = false, alt_ = false, cursorshown_ = true;
   int top_ = 0, bottom_;
   VtPen rendition_;
   bool g0graphics_ = false, g1graphics_ = false, shifted_ = false;
