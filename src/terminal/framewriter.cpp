@@ -1,5 +1,7 @@
 #include "terminal/framewriter.h"
 
+#include <algorithm>
+
 #include "base/cp437.h"
 
 namespace {
@@ -84,6 +86,13 @@ void FrameWriter::moveto(int row, int col, const Frame* f, std::string& out) {
       if (n == 1) consider(caps_.cub1);
       consider(motions_.cub(n));
       if (col == 0) consider(caps_.cr);
+      // A few steps back are shorter one by one (three backspaces against
+      // ESC[3D).
+      if (n > 1 && !caps_.cub1.empty() && std::size_t(n) * caps_.cub1.size() < best->size()) {
+        back_.clear();
+        for (int k = 0; k < n; ++k) back_ += caps_.cub1;
+        best = &back_;
+      }
     }
   } else if (ccol_ == col && crow_ >= 0) {
     consider(motions_.vpa(row));
@@ -211,6 +220,83 @@ void FrameWriter::eraserun(const Frame& f, int r, int c, int k, std::string& out
     drawn_[std::size_t(r * kCols + cc)] = cc < k ? f.packed(r * kCols + cc) : packcell(' ', at);
 }
 
+void FrameWriter::writerow(const Frame& f, int r, int from, int noerase, int depth, std::string& out) {
+  int last = kCols - 1;
+  while (last >= from && same(r * kCols + last, f.packed(r * kCols + last))) --last;
+  bool corner = offrow_ + kRows == rows_ && offcol_ + kCols == cols_ && r == kRows - 1 && caps_.am;
+  for (int c = from; c <= last; ++c) {
+    int i = r * kCols + c;
+    if (same(i, f.packed(i))) continue;
+    if (corner && c == kCols - 1) {
+      putbottomright(r, c, f, out);
+      continue;
+    }
+    int k = c < noerase ? -1 : erasable(f, r, c);
+    if (k == kCols) {  // blank to the end of the row: nothing to draw again
+      eraserun(f, r, c, k, out);
+      return;
+    }
+    if (k >= 0 && depth >= kTrials) {
+      eraserun(f, r, c, k, out);
+      writerow(f, r, k, 0, depth, out);
+      return;
+    }
+    if (k >= 0) {
+      eraseorwrite(f, r, c, k, depth, out);
+      return;
+    }
+    moveto(offrow_ + r, offcol_ + c, &f, out);
+    putcell(r, c, f.cells[std::size_t(2 * i)], f.cells[std::size_t(2 * i + 1)], out);
+  }
+}
+
+FrameWriter::RowState FrameWriter::rowstate(int r) const {
+  RowState s{rendition_, penknown_, acson_, crow_, ccol_, {}};
+  std::copy_n(drawn_.begin() + r * kCols, kCols, s.cells.begin());
+  return s;
+}
+
+void FrameWriter::setrowstate(int r, const RowState& s) {
+  rendition_ = s.rendition, penknown_ = s.penknown, acson_ = s.acson, crow_ = s.crow, ccol_ = s.ccol;
+  std::copy_n(s.cells.begin(), kCols, drawn_.begin() + r * kCols);
+}
+
+void FrameWriter::eraseorwrite(const Frame& f, int r, int c, int k, int depth, std::string& out) {
+  // The rest of the row both ways: erased, with what follows the blanks
+  // (a border, a shadow, the margin) drawn again, or the blanks written
+  // as they are. The shorter goes out; the erase on a tie.
+  std::string& erased = trials_[std::size_t(2 * depth)];
+  std::string& written = trials_[std::size_t(2 * depth + 1)];
+  erased.clear(), written.clear();
+  RowState before = rowstate(r);
+  eraserun(f, r, c, k, erased);
+  writerow(f, r, k, 0, depth + 1, erased);
+  RowState aftererase = rowstate(r);
+  setrowstate(r, before);
+  writerow(f, r, c, k, depth + 1, written);
+  // Each way leaves its own pen: what is written next (the first change
+  // below this row) may have to change it.
+  std::size_t erasedlater = 0, writtenlater = 0;
+  for (int i = (r + 1) * kCols; i < kCells; ++i) {
+    if (same(i, f.packed(i))) continue;
+    const Rendition& next = colours_.rendition(f.cells[std::size_t(2 * i + 1)]);
+    std::string& pen = trials_[std::size_t(2 * kTrials)];
+    pen.clear();
+    if (!(aftererase.rendition == next)) colours_.change(aftererase.rendition, next, pen);
+    erasedlater = pen.size();
+    pen.clear();
+    if (!(rendition_ == next)) colours_.change(rendition_, next, pen);
+    writtenlater = pen.size();
+    break;
+  }
+  if (erased.size() + erasedlater <= written.size() + writtenlater) {
+    setrowstate(r, aftererase);
+    out += erased;
+  } else {
+    out += written;
+  }
+}
+
 void FrameWriter::frame(const Frame& f, std::string& out) {
   if (!screenfits(rows_, cols_)) return;
   if (!valid_) {
@@ -220,36 +306,7 @@ void FrameWriter::frame(const Frame& f, std::string& out) {
     drawn_.fill(kCleared);
     valid_ = true;
   }
-  bool lastrow = offrow_ + kRows == rows_, lastcol = offcol_ + kCols == cols_;
-  for (int r = 0; r < kRows; ++r) {
-    int first = -1, last = -1;
-    for (int c = 0; c < kCols; ++c) {
-      if (!same(r * kCols + c, f.packed(r * kCols + c))) {
-        if (first < 0) first = c;
-        last = c;
-      }
-    }
-    if (first < 0) continue;
-    int tr = offrow_ + r;
-    for (int c = first; c <= last; ++c) {
-      int i = r * kCols + c;
-      if (same(i, f.packed(i))) continue;
-      if (lastrow && lastcol && r == kRows - 1 && c == kCols - 1 && caps_.am) {
-        putbottomright(r, c, f, out);
-        continue;
-      }
-      int k = erasable(f, r, c);
-      if (k >= 0) {
-        eraserun(f, r, c, k, out);
-        if (k == kCols) break;
-        last = kCols - 1;
-        c = k - 1;
-        continue;
-      }
-      moveto(tr, offcol_ + c, &f, out);
-      putcell(r, c, f.cells[std::size_t(2 * i)], f.cells[std::size_t(2 * i + 1)], out);
-    }
-  }
+  for (int r = 0; r < kRows; ++r) writerow(f, r, 0, 0, 0, out);
   showcursor(f, out);
 }
 
@@ -268,6 +325,8 @@ bool setsmode25(const std::string& seq) {
 
 }  // namespace
 
+void FrameWriter::park(const Frame* f, std::string& out) { moveto(rows_ - 1, cols_ - 1, f, out); }
+
 void FrameWriter::showcursor(const Frame& f, std::string& out) {
   bool visible = f.cursorvisible && f.cursorrow >= 0 && f.cursorrow < kRows && f.cursorcol >= 0 && f.cursorcol < kCols;
   int style = cursorstyle(f.cursorstart);
@@ -276,8 +335,11 @@ void FrameWriter::showcursor(const Frame& f, std::string& out) {
   int want = !visible ? 0 : (caps_.ss.empty() && style == 2 && !caps_.cvvis.empty() ? 2 : 1);
   if (visible) moveto(offrow_ + f.cursorrow, offcol_ + f.cursorcol, &f, out);
   // A terminal that cannot hide the cursor has it parked where it shows
-  // least: its bottom-right cell.
-  else if (caps_.civis.empty()) moveto(rows_ - 1, cols_ - 1, &f, out);
+  // least, its bottom-right cell, when it is hidden: it leaves the place
+  // it was shown at (a field). While it stays hidden it rests where the
+  // drawing ends, as the drawing's own cursor; a park per frame would cost
+  // a move there and an absolute move back at the next frame.
+  else if (caps_.civis.empty() && shown_ != 0) park(&f, out);
   if (want != shown_) {
     // cnorm shows the cursor; cvvis only changes its look on some
     // terminals (screen's), so it comes in addition unless it shows the

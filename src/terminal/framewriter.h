@@ -58,12 +58,34 @@ class FrameWriter {
   // Erase row r from column c to the end, in the background of (r, c);
   // the cells up to `k` are as `f` wants them after it.
   void eraserun(const Frame& f, int r, int c, int k, std::string& out);
+  // Row r's changed cells from column `from` on, erasing where that is
+  // shorter (not before column `noerase`); `depth` counts the trials of
+  // eraseorwrite() this row is inside.
+  void writerow(const Frame& f, int r, int from, int noerase, int depth, std::string& out);
+  // At (r, c) a run of blanks up to k that an erase could draw, with cells
+  // after it: the shorter of erasing and writing the blanks.
+  void eraseorwrite(const Frame& f, int r, int c, int k, int depth, std::string& out);
+  // What writing a row changes, kept to try it another way.
+  struct RowState {
+    Rendition rendition;
+    bool penknown, acson;
+    int crow, ccol;
+    std::array<std::uint32_t, kCols> cells;
+  };
+  RowState rowstate(int r) const;
+  void setrowstate(int r, const RowState& s);
+  static constexpr int kTrials = 3;  // nested trials in a row at most
   void showcursor(const Frame& f, std::string& out);
+  // The cursor to the terminal's bottom-right cell, where a cursor that
+  // cannot be hidden shows least.
+  void park(const Frame* f, std::string& out);
 
   TermCaps caps_;
   ColourTable colours_;
   Motions motions_;
   std::string again_;  // rewrite()'s bytes
+  std::string back_;   // steps back one by one
+  std::array<std::string, 2 * kTrials + 1> trials_;  // eraseorwrite()'s two ways per depth, a pen change
   std::array<std::string, 256> glyph_;
   std::array<bool, 256> acs_{};    // the glyph is in the line-drawing set
   std::array<bool, 256> blank_{};  // the glyph is a space

@@ -362,6 +362,98 @@ TEST(FrameWriter, OnAVt100TheHiddenCursorIsParkedAndTheResetIsShortest) {
   EXPECT_EQ(t.col(), 7);
 }
 
+// While the cursor stays hidden it rests where the drawing ended: no park
+// per frame, and the next frame's move starts from there. It is parked
+// again when a shown cursor is hidden.
+TEST(FrameWriter, OnAVt100TheCursorIsParkedWhenItIsHiddenNotAfterEveryFrame) {
+  TermCaps caps = capsfor("vt100");
+  NEED_TERMINFO(caps);
+  Frame f = base();
+  f.cursorvisible = false;
+  FrameWriter w(caps, Depth::Mono, allutf8());
+  w.resize(25, 80);
+  std::string bytes;
+  w.frame(f, bytes);
+  auto next = [&](const Frame& g) {
+    std::string out;
+    w.frame(g, out);
+    bytes += out;
+    return out;
+  };
+  put(f, 3, 10, "a", 0x07);
+  EXPECT_EQ(next(f), "\x1b[4;11Ha");
+  put(f, 3, 16, "b", 0x07);
+  EXPECT_EQ(next(f), "\x1b[5Cb") << "from where the last frame ended";
+  EXPECT_EQ(shown(bytes).col(), 17);
+  f.cursorvisible = true, f.cursorrow = 10, f.cursorcol = 4;
+  EXPECT_EQ(next(f), "\x1b[11;5H");
+  f.cursorvisible = false;
+  put(f, 10, 4, "c", 0x07);
+  EXPECT_EQ(next(f), "c\x1b[25;80H") << "hidden: it leaves the place it was shown at";
+  VtScreen t = shown(bytes);
+  EXPECT_EQ(t.row(), 24);
+  EXPECT_EQ(t.col(), 79);
+}
+
+// A visible cursor goes back into its field the shortest way: a few
+// backspaces, else CUB.
+TEST(FrameWriter, TheCursorGoesBackIntoItsFieldTheShortestWay) {
+  NEED_TERMINFO(xterm());
+  TermCaps vt100 = capsfor("vt100");
+  NEED_TERMINFO(vt100);
+  struct Case {
+    const char* text;
+    std::string xterm, vt100;
+  } cases[] = {
+      {"10 ", "\x1b[38;5;16;48;5;248m10 \b\b\b", "\x1b[7m10 \b\b\b"},
+      {"Title", "\x1b[38;5;16;48;5;248mTitle\x1b[5D", "\x1b[7mTitle\x1b[5D"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Frame f = base();
+    f.cursorvisible = true, f.cursorrow = 5, f.cursorcol = 30;
+    Drawn x(xterm(), Depth::Colours256), v(vt100, Depth::Mono);
+    std::string before = x.first + x.next(f);  // the cursor in the field
+    v.next(f);
+    put(f, 5, 30, c.text, 0x70);
+    std::string xbytes = x.next(f), vbytes = v.next(f);
+    EXPECT_EQ(xbytes, c.xterm);
+    EXPECT_EQ(vbytes, c.vt100);
+    VtScreen t = shown(before + xbytes);
+    EXPECT_EQ(t.row(), 5);
+    EXPECT_EQ(t.col(), 30);
+  }
+}
+
+// A menu's bar in a window with a border, a shadow and the screen beyond:
+// erasing its blanks to the end of the row would wipe those three and
+// they would have to be drawn again, so the blanks are written. Where the
+// blanks reach the end of the row, the erase stays.
+TEST(FrameWriter, BlanksBeforeABorderAreWrittenNotErased) {
+  NEED_TERMINFO(xterm());
+  NEED_TERMINFO(linuxcons());
+  Frame f = base();
+  for (int r : {4, 5}) {
+    put(f, r, 2, std::string(73, ' '), 0x1E);  // the window's inside
+    put(f, r, 35, "Item", 0x1E);
+    put(f, r, 75, "\xBA", 0x1F);                // its border
+    put(f, r, 76, "  ", 0x08);                  // the shadow
+    put(f, r, 78, "  ", 0x07);                  // the screen
+  }
+  Drawn x(xterm(), Depth::Colours256), l(linuxcons(), Depth::Colours8);
+  std::string xbytes = x.first + x.next(f), lbytes = l.first + l.next(f);
+  put(f, 4, 2, std::string(73, ' '), 0x70);  // the bar on the first row
+  put(f, 4, 35, "Item", 0x70);
+  std::string xbar = x.next(f), lbar = l.next(f);
+  EXPECT_EQ(xbar, "\x1b[5;3H\x1b[38;5;16;48;5;248m" + std::string(33, ' ') + "Item" + std::string(36, ' '));
+  EXPECT_EQ(lbar, "\x1b[5;3H\x1b[30;47m" + std::string(33, ' ') + "Item" + std::string(36, ' '));
+  EXPECT_EQ(differences(shown(xbytes + xbar), shown(whole(xterm(), Depth::Colours256, f))), "");
+  EXPECT_EQ(differences(shown(lbytes + lbar), shown(whole(linuxcons(), Depth::Colours8, f))), "");
+  // Blank to the end of the row: erased.
+  put(f, 6, 2, std::string(78, ' '), 0x70);
+  EXPECT_EQ(x.next(f), "\x1b[7;3H\x1b[K");
+}
+
 TEST(FrameWriter, MonochromeLooksAndSwitchingThemOff) {
   NEED_TERMINFO(xterm());
   FrameWriter w(xterm(), Depth::Mono, allutf8());
