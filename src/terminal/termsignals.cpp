@@ -108,29 +108,56 @@ void suspendnow() {
   tsig.away.store(0);
 }
 
+// A handler that interrupted a frame's write in its own thread cannot wait
+// for the write's end: what it would do to the terminal is left to the
+// writer, which does it as soon as the frame is out. (pthread_self only
+// reads the thread's own pointer.)
+bool interruptsframe(int sig) {
+  if (!tsig.writing.load() || !pthread_equal(tsig.writer, pthread_self())) return false;
+  tsig.deferred = sig;
+  return true;
+}
+
 void onnote(int sig) {
   int saved = errno;
   if (sig == SIGWINCH) tsig.resized = 1;
-  if (sig == SIGTSTP && tsig.stopatonce) suspendnow();
+  if (sig == SIGTSTP && tsig.stopatonce) {
+    if (!interruptsframe(sig)) suspendnow();
+  }
   else if (sig == SIGTSTP) tsig.suspend = 1;
   if (sig == SIGCONT) tsig.resumed = 1;
   wakeup();
   errno = saved;
 }
 
-void onstop(int sig) {
+void endnow(int sig) {
+  emergencyrestore();
   if (tsig.stopatonce) {
-    emergencyrestore();
     signal(sig, SIG_DFL);
     raise(sig);  // ends the process with the signal's own status
     return;
   }
-  if (tsig.terminate) {  // asked twice: the program is not getting to it
-    emergencyrestore();
-    _exit(exitstatus::bysignal(sig));
+  _exit(exitstatus::bysignal(sig));
+}
+
+void onstop(int sig) {
+  // A host ends at once; the tool once asked twice (the program is not
+  // getting to its wait).
+  if (tsig.stopatonce || tsig.terminate) {
+    if (!interruptsframe(sig)) endnow(sig);
+    return;
   }
   tsig.terminate = sig;
   wakeup();
+}
+
+// What a handler left for the end of the frame it interrupted.
+void actondeferred() {
+  int sig = tsig.deferred;
+  if (!sig) return;
+  tsig.deferred = 0;
+  if (sig == SIGTSTP) suspendnow();
+  else endnow(sig);
 }
 
 bool hostowns(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL; }
@@ -395,27 +422,37 @@ void suspendnow() {
 }
 
 bool writeframe(int fd, const std::string& bytes) {
-  HeldSignals held;  // a handler in this thread waits for the frame's end
-  // A terminal that does not read is waited for with the signals let
-  // through: one that ends the program ends the wait too. On the way out
-  // after it, each write is short and best effort.
+  // No signal is held for a write that goes out at once: a handler that
+  // would restore the terminal in the middle of it leaves that to the end
+  // of the write (interruptsframe). A terminal that does not read is
+  // waited for with the signals held but for the wait itself, so one that
+  // ends the program ends the wait too. On the way out after it, each
+  // write is short and best effort.
+  static const sigset_t held = heldsignals();
   WriteWait w;
-  w.mask = &held.before();
+  w.hold = &held;
   w.stop = tsig.terminate ? nullptr : &tsig.terminate;
   w.timeoutms = tsig.terminate ? 250 : -1;
+  tsig.writer = pthread_self();
   tsig.writing.store(1);
   bool ok = false;
   if (!tsig.emergencydone && !tsig.away.load()) ok = writeall(fd, bytes, w);
   tsig.writing.store(0);
+  actondeferred();
   return ok;
 }
 
-HeldSignals::HeldSignals() {
+sigset_t heldsignals() {
   sigset_t held;
   sigfillset(&held);
   // Faults come from the thread itself and cannot wait; the terminal's
   // own job control (a background write) must still stop the program.
   for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGTTIN, SIGTTOU}) sigdelset(&held, s);
+  return held;
+}
+
+HeldSignals::HeldSignals() {
+  sigset_t held = heldsignals();
   pthread_sigmask(SIG_BLOCK, &held, &before_);
 }
 

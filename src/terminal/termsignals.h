@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstddef>
+#include <pthread.h>
 #include <string>
 #include <termios.h>
 
@@ -26,6 +27,10 @@ struct TermSignals {
   // out during the other.
   std::atomic<int> writing {0};
   std::atomic<int> away {0};
+  pthread_t writer {};  // the thread writing it
+  // A signal whose handler interrupted the frame's write in the writing
+  // thread itself: the writer acts on it once the frame is out.
+  volatile std::sig_atomic_t deferred = 0;
   int wake[2] = {-1, -1};                    // pipe: handlers write, the wait polls
   // The terminal on standard output opened once more, non-blocking, for
   // the writes that must never block on a terminal that does not read
@@ -82,6 +87,9 @@ void suspendnow();
 // Write a frame's bytes unless a handler has given the terminal back;
 // true when all went out.
 bool writeframe(int fd, const std::string& bytes);
+
+// Every signal but the faults and the terminal's job control.
+sigset_t heldsignals();
 
 // While it lives, the signals whose handlers write to the terminal wait,
 // so that a restore cannot land in the middle of an escape sequence. The

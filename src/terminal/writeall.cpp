@@ -6,6 +6,7 @@
 #include <csignal>
 #include <ctime>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 bool writeall(int fd, const char* data, std::size_t size, const WriteWait& w) {
@@ -23,7 +24,14 @@ bool writeall(int fd, const char* data, std::size_t size, const WriteWait& w) {
       // without a turn of the processor meanwhile.
       struct pollfd p = {fd, POLLOUT, 0};
       struct timespec ts = {w.timeoutms / 1000, long(w.timeoutms % 1000) * 1000000};
-      int r = ppoll(&p, 1, w.timeoutms < 0 ? nullptr : &ts, w.mask);
+      sigset_t before;
+      if (w.hold) pthread_sigmask(SIG_BLOCK, w.hold, &before);
+      bool stopped = w.stop && *w.stop;
+      int r = stopped ? 0 : ppoll(&p, 1, w.timeoutms < 0 ? nullptr : &ts, w.hold ? &before : nullptr);
+      int err = errno;
+      if (w.hold) pthread_sigmask(SIG_SETMASK, &before, nullptr);
+      errno = err;
+      if (stopped) return false;
       if (r > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
       if (r < 0 && errno == EINTR) continue;
     }

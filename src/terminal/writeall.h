@@ -7,10 +7,12 @@
 #include <csignal>
 
 // How a write waits while the terminal takes nothing (EAGAIN): for up to
-// `timeoutms` (-1: as long as it takes) with the signals of `mask` let
-// through (null: as they are), giving up as soon as `*stop` is set.
+// `timeoutms` (-1: as long as it takes), giving up as soon as `*stop` is
+// set. With `hold`, those signals are held while it waits but for the wait
+// itself (ppoll lets them through), so that a handler setting `*stop`
+// cannot come between the look at it and the wait.
 struct WriteWait {
-  const sigset_t* mask = nullptr;
+  const sigset_t* hold = nullptr;
   const volatile std::sig_atomic_t* stop = nullptr;
   int timeoutms = 5000;
 };

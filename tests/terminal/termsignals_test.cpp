@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstring>
+#include <pthread.h>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -212,6 +215,56 @@ TEST(TermSignals, HeldSignalsWaitForTheEndOfAWrite) {
     _exit(0);
   });
   EXPECT_EQ(e.out, "held then noted");
+}
+
+// A signal whose handler restores the terminal, arriving while a frame is
+// being written in the same thread, restores once the frame is out: the
+// restore never lands inside an escape sequence. The write is held up by
+// a reader that waits; the signal comes meanwhile.
+TEST(TermSignals, ARestoreWaitsForTheFrameBeingWrittenInItsThread) {
+  struct Case {
+    const char* what;
+    bool host;  // ends at the first signal
+    int status;
+  } cases[] = {{"asked twice", false, 128 + SIGTERM}, {"a host, at once", true, -SIGTERM}};
+  const std::string frame(1 << 20, 'x');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+      dup2(p[1], STDOUT_FILENO);
+      close(p[0]);
+      struct termios none {};
+      setemergencyrestore(kRestore, none);
+      SignalPolicy policy;
+      policy.stopatonce = c.host;
+      installsignals(policy);
+      if (!c.host) tsig.terminate = SIGTERM;  // the first request, noted
+      pthread_t self = pthread_self();
+      std::thread([self] {
+        while (!tsig.writing.load()) std::this_thread::yield();
+        usleep(50000);  // the pipe is full by now, the write waits for the reader
+        pthread_kill(self, SIGTERM);
+      }).detach();
+      writeframe(STDOUT_FILENO, frame);
+      _exit(0);
+    }
+    close(p[1]);
+    usleep(200000);
+    std::string out;
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(p[0], buf, sizeof buf)) > 0) out.append(buf, std::size_t(n));
+    close(p[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(out.size(), frame.size() + std::strlen(kRestore));
+    EXPECT_EQ(out.find(kRestore), frame.size());
+    if (c.status > 0) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+    else EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == -c.status) << status;
+  }
 }
 
 #ifdef QUORVANE_SANITIZED
