@@ -33,6 +33,7 @@ struct Console {
   unsigned long shownwrites = 0;  // screen writes when it was built
   word shownshape = 0;            // cursor shape when it was built
   bool anyshown = false;
+  std::vector<Key> waited;  // what a key wait brought, kept for its room
 };
 
 extern Console con;

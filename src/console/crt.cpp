@@ -73,7 +73,8 @@ void outch(byte c) {
 
 // Gather keys that have arrived, without waiting.
 void pumpkeys() {
-  std::vector<Key> got;
+  std::vector<Key>& got = con.waited;
+  got.clear();
   con.backend->wait(0, got);
   takekeys(got);
 }
@@ -209,7 +210,8 @@ char ReadKey() {
   if (con.pc.keys.empty()) catchup();
   while (con.pc.keys.empty()) {
     present();
-    std::vector<Key> got;
+    std::vector<Key>& got = con.waited;
+    got.clear();
     con.backend->wait(-1, got);
     takekeys(got);
   }

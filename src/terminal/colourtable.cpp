@@ -72,32 +72,33 @@ ColourTable::ColourTable(const TermCaps& caps, Depth depth) {
   }
 }
 
-void ColourTable::add(std::string& params, std::string& seqs, const std::string& code) const {
-  if (code.empty()) return;
-  if (merge_) {
-    if (!params.empty()) params += ';';
-    params += code;
-  } else {
-    seqs += code;
-  }
-}
-
-std::string ColourTable::steps(const Rendition& base, const Rendition& to, bool reset) const {
-  std::string params, seqs;
+void ColourTable::steps(const Rendition& base, const Rendition& to, bool reset, std::string& out) const {
+  // Appended in place: a frame's buffer has the room, so a change of pen
+  // builds no string of its own.
+  std::size_t params = out.size() + 2;
+  bool any = false;
+  auto add = [&](std::string_view code) {
+    if (code.empty()) return;
+    if (merge_ && any) out += ';';
+    out += code;
+    any = true;
+  };
+  if (merge_) out += "\x1b[";
   if (reset) {
-    if (merge_) params = "0";
-    else seqs = sgr0_;
+    if (merge_) add("0");
+    else out += sgr0_;
   }
   for (int i = 0; i < 4; ++i) {
     unsigned bit = 1u << i;
-    if (base.flags & ~to.flags & bit) add(params, seqs, off_[i]);
-    if (to.flags & ~base.flags & bit) add(params, seqs, on_[i]);
+    if (base.flags & ~to.flags & bit) add(off_[i]);
+    if (to.flags & ~base.flags & bit) add(on_[i]);
   }
-  if (to.fg != base.fg) add(params, seqs, to.fg < 0 ? std::string("39") : fg_[std::size_t(to.fg)]);
-  if (to.bg != base.bg) add(params, seqs, to.bg < 0 ? std::string("49") : bg_[std::size_t(to.bg)]);
-  if (!merge_) return seqs;
+  if (to.fg != base.fg) add(to.fg < 0 ? std::string_view("39") : std::string_view(fg_[std::size_t(to.fg)]));
+  if (to.bg != base.bg) add(to.bg < 0 ? std::string_view("49") : std::string_view(bg_[std::size_t(to.bg)]));
+  if (!merge_) return;
   // A reset alone is the shortest SGR there is: no parameter at all.
-  return "\x1b[" + (params == "0" ? std::string() : params) + "m";
+  if (out.size() == params + 1 && out.back() == '0') out.pop_back();
+  out += 'm';
 }
 
 bool ColourTable::change(const Rendition& from, const Rendition& to, std::string& out) const {
@@ -105,13 +106,15 @@ bool ColourTable::change(const Rendition& from, const Rendition& to, std::string
   unsigned off = from.flags & ~to.flags;
   bool tofault = (to.fg < 0 && from.fg >= 0) || (to.bg < 0 && from.bg >= 0);
   bool reset = (off && !offok_) || (tofault && !offok_);
-  std::string seq = steps(reset ? Rendition{} : from, to, reset);
+  std::size_t at = out.size();
+  steps(reset ? Rendition{} : from, to, reset, out);
   if (merge_ && !reset) {
     // Turning things off one by one can be longer than starting again
     // from the reset (bold off is 22, the reset no parameter at all).
-    std::string again = steps(Rendition{}, to, true);
-    if (again.size() < seq.size()) seq = again;
+    std::size_t again = out.size();
+    steps(Rendition{}, to, true, out);
+    if (out.size() - again < again - at) out.erase(at, again - at);
+    else out.resize(again);
   }
-  out += seq;
   return reset && !merge_;
 }

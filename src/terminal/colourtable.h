@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "terminal/termattr.h"
 #include "terminal/termcaps.h"
@@ -29,9 +30,8 @@ class ColourTable {
   bool change(const Rendition& from, const Rendition& to, std::string& out) const;
 
  private:
-  void add(std::string& params, std::string& seqs, const std::string& code) const;
   // The sequences from pen `base` (after a reset, if `reset`) to `to`.
-  std::string steps(const Rendition& base, const Rendition& to, bool reset) const;
+  void steps(const Rendition& base, const Rendition& to, bool reset, std::string& out) const;
 
   std::array<Rendition, 256> renditions_{};
   std::array<bool, 256> invisible_{};

@@ -326,7 +326,8 @@ void CursesBackend::sortkeys(bool heldbefore) {
   // screen is dropped even if the terminal grew meanwhile (acting on it
   // would do what the user never saw).
   // Esc, the way out the notice names, ends the program there and then.
-  std::vector<Key> got = keys_.take();
+  std::vector<Key>& got = taken_;
+  keys_.take(got);
   for (std::size_t i = 0; i < got.size(); ++i) {
     bool unseen = i == 0 && heldbefore ? heldunseen_ : toosmall_;
     if (!unseen) ready_.push_back(got[i]);

@@ -83,6 +83,7 @@ class CursesBackend : public Backend {
 
   KeyDecoder keys_;
   std::vector<Key> ready_;    // keys for the program, typed on its screen
+  std::vector<Key> taken_;    // the decoder's keys, being sorted
   bool heldunseen_ = false;   // the key the decoder holds began under the notice
   int escms_ = 25;
   std::int64_t escdeadline_ = 0;  // when held bytes count as complete

@@ -149,9 +149,21 @@ struct Seq {
   std::optional<Key> key;
 };
 
-// Parameters "n;m:x;..." as numbers; an empty one is -1.
-std::vector<long> numbers(std::string_view p) {
-  std::vector<long> v;
+// Parameters "n;m:x;..." as numbers; an empty one is -1. The first few
+// are kept (no key has more), the count and the last one always: a key
+// builds nothing on the heap.
+struct Numbers {
+  static constexpr std::size_t kKept = 4;
+  long kept[kKept] = {};
+  long last = -1;
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  long operator[](std::size_t i) const { return i < kKept ? kept[i] : -1; }
+  long back() const { return last; }
+};
+
+Numbers numbers(std::string_view p) {
+  Numbers v;
   std::size_t i = 0;
   while (true) {
     long n = -1;
@@ -162,7 +174,9 @@ std::vector<long> numbers(std::string_view p) {
       if (n > 1000000) n = 1000000;
       ++i;
     }
-    v.push_back(n);
+    if (v.count < Numbers::kKept) v.kept[v.count] = n;
+    v.last = n;
+    ++v.count;
     if (i >= p.size()) break;
     ++i;
   }
@@ -196,7 +210,7 @@ Seq csi(std::string_view s) {
   Seq q{i + 1, std::nullopt};
   if (privatemark) return q;  // mouse and terminal reports: not keys
 
-  std::vector<long> n = numbers(params);
+  Numbers n = numbers(params);
   long first = n[0] < 0 ? 1 : n[0];
   long mod = n.size() >= 2 && n[1] > 0 ? n[1] : 1;
   // A key's modifier is 1 to 16; anything else here is a report (a cursor
@@ -234,7 +248,7 @@ Seq ss3(std::string_view s) {
   byte f = byte(s[i]);
   if (f < 0x40 || f > 0x7E) return {i, std::nullopt};
   Seq q{i + 1, std::nullopt};
-  std::vector<long> n = numbers(s.substr(2, i - 2));
+  Numbers n = numbers(s.substr(2, i - 2));
   long mod = n.back() > 0 ? n.back() : 1;
   if (auto nav = letternav(f)) {
     q.key = navkey(*nav, modbits(mod));
@@ -277,6 +291,11 @@ std::vector<Key> KeyDecoder::take() {
   std::vector<Key> keys;
   keys.swap(out_);
   return keys;
+}
+
+void KeyDecoder::take(std::vector<Key>& into) {
+  into.clear();
+  into.swap(out_);  // the two buffers take turns, keeping their room
 }
 
 void KeyDecoder::decode(bool final) {

@@ -32,6 +32,8 @@ class KeyDecoder {
   void expire();
   // The keys decoded so far, oldest first; the list is emptied.
   std::vector<Key> take();
+  // The same into `into` (emptied first), without a buffer of its own.
+  void take(std::vector<Key>& into);
 
  private:
   void decode(bool final);
