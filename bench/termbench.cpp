@@ -441,15 +441,18 @@ int main(int argc, char** argv) {
   }
   // Each program also on a VT100 (no colours, no cursor hiding, no
   // column move), and with the large menu's preview.
-  for (std::size_t i = 0, n = progs.size(); i < n; ++i) {
-    Program vt = progs[i];
+  std::vector<Program> each;
+  for (const Program& p : progs) {
+    each.push_back(p);
+    Program vt = p;
     vt.label += " vt100";
     vt.term = "vt100";
-    progs.push_back(vt);
-    Program big = preview15(progs[i].argv[0]);
-    big.label = progs[i].label + " 15";
-    progs.push_back(big);
+    each.push_back(vt);
+    Program big = preview15(p.argv[0]);
+    big.label = p.label + " 15";
+    each.push_back(big);
   }
+  progs = each;
   if (others) {
     for (const char* o : {"dialog", "whiptail"})
       if (installed(o)) progs.push_back(menuprogram(o));
