@@ -340,7 +340,7 @@ void CursesBackend::actonsignals() {
   if (tsig.terminate) exitprocess(exitstatus::bysignal(tsig.terminate));
   if (tsig.suspend) {
     leave();
-    suspendnow();
+    stopuntilcontinued();
     retakeafterstop();
   }
   if (tsig.resumed || tsig.resized) draw();

@@ -410,7 +410,7 @@ void emptywakepipe() {
   }
 }
 
-void suspendnow() {
+void stopuntilcontinued() {
   tsig.suspend = 0;
   signal(SIGTSTP, SIG_DFL);
   sigset_t set;

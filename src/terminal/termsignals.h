@@ -82,7 +82,7 @@ int wakefd();
 void emptywakepipe();
 // Handle Ctrl+Z now: default action, stop; returns after SIGCONT with our
 // handler back in place.
-void suspendnow();
+void stopuntilcontinued();
 
 // Write a frame's bytes unless a handler has given the terminal back;
 // true when all went out.
