@@ -375,7 +375,7 @@ void FrameWriter::notice(const std::vector<std::string>& lines, std::string& out
   if (shown_ != 0) out += caps_.civis;
   // A cursor that cannot be hidden would wait after the last line: it goes
   // to the bottom-right cell, as under a frame.
-  if (caps_.civis.empty()) moveto(rows_ - 1, cols_ - 1, nullptr, out);
+  if (caps_.civis.empty()) park(nullptr, out);
   shown_ = 0;
   valid_ = false;  // the next frame starts from a cleared screen
 }
