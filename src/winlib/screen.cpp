@@ -47,20 +47,38 @@ void rowburst(const VideoBase& v, F&& burst) {
 
 }  // namespace
 
-OnScreen onscreen(long row, long col, long nrows, long ncols) {
-  OnScreen s;
-  if (nrows <= 0 || ncols <= 0) return s;
-  long columns = videobase().columns;
-  s.top = row < 1 ? 1 : row;
-  s.left = col < 1 ? 1 : col;
-  long bottom = row + nrows - 1, right = col + ncols - 1;
-  s.bottom = bottom > kRows ? kRows : bottom;
-  s.right = right > columns ? columns : right;
-  return s;
+namespace {
+
+// Rounds towards minus infinity, as the cell arithmetic below needs.
+long floordiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+}  // namespace
+
+long Cells::count() const {
+  long total = 0;
+  for (int i = 0; i < n; ++i) total += run[i].len;
+  return total;
 }
 
-bool onscreen(long row, long col) {
-  return row >= 1 && row <= kRows && col >= 1 && col <= videobase().columns;
+Cells blockcells(long row, long col, long nrows, long ncols) {
+  Cells c;
+  const long columns = videobase().columns, total = kRows * columns;
+  if (nrows <= 0 || ncols <= 0 || total <= 0) return c;
+  const long first = (row - 1) * columns + (col - 1);  // the first row's first cell
+  auto keep = [&](long start, long len) {
+    long lo = start < 0 ? 0 : start, hi = start + len > total ? total : start + len;
+    if (lo < hi) c.run[c.n++] = {lo, hi - lo};
+  };
+  if (ncols >= columns) {  // each run reaches the next: one run from first to last
+    keep(first, (nrows - 1) * columns + ncols);
+    return c;
+  }
+  // Only the rows whose run meets the screen: first + k * columns in (-ncols, total).
+  long klo = floordiv(-ncols - first, columns) + 1, khi = floordiv(total - 1 - first, columns);
+  if (klo < 0) klo = 0;
+  if (khi > nrows - 1) khi = nrows - 1;
+  for (long k = klo; k <= khi && c.n < Cells::kMaxRuns; ++k) keep(first + k * columns, ncols);
+  return c;
 }
 
 void writeat(int16 row, int16 col, const std::string& s, int16 a) {
@@ -83,66 +101,73 @@ void writeat(int16 row, int16 col, const std::string& s, int16 a) {
 
 namespace {
 
-// Run `cell(offset)` over every cell of an area on the screen, one burst a row.
+// Run `cell(seg, offset)` over every cell of the runs, one burst for each
+// row's piece of a run.
 template <typename F>
-void eachcell(const OnScreen& s, F&& cell) {
-  if (s.empty()) return;
+void eachcell(const Cells& c, F&& cell) {
+  if (c.n == 0) return;
   VideoBase v = videobase();
-  for (long r = s.top; r <= s.bottom; ++r) {
-    long off = celloffset(int(r), int(s.left));
-    rowburst(v, [&] {
-      for (long c = 0; c <= s.right - s.left; ++c) cell(v.seg, off + 2 * c);
-    });
+  for (int i = 0; i < c.n; ++i) {
+    for (long at = c.run[i].start, end = at + c.run[i].len; at < end;) {
+      long rowend = (at / v.columns + 1) * v.columns;
+      long stop = rowend < end ? rowend : end;
+      rowburst(v, [&] {
+        for (long k = at; k < stop; ++k) cell(v.seg, 2 * k);
+      });
+      at = stop;
+    }
   }
 }
 
 }  // namespace
 
-void fillcells(const OnScreen& s, char ch, int16 a) {
-  eachcell(s, [&](word seg, long o) {
+void fillcells(const Cells& c, char ch, int16 a) {
+  eachcell(c, [&](word seg, long o) {
     con.pc.poke(seg, o, byte(ch));
     con.pc.poke(seg, o + 1, byte(a));
   });
 }
 
-void paintcells(const OnScreen& s, int16 a) {
-  eachcell(s, [&](word seg, long o) { con.pc.poke(seg, o + 1, byte(a)); });
+void paintcells(const Cells& c, int16 a) {
+  eachcell(c, [&](word seg, long o) { con.pc.poke(seg, o + 1, byte(a)); });
 }
 
-void savecells(const OnScreen& s, byte* buf) {
+void savecells(const Cells& c, byte* buf) {
   long i = 0;
-  eachcell(s, [&](word seg, long o) {
+  eachcell(c, [&](word seg, long o) {
     buf[i++] = con.pc.peek(seg, o);
     buf[i++] = con.pc.peek(seg, o + 1);
   });
 }
 
-void restorecells(const OnScreen& s, const byte* buf) {
+void restorecells(const Cells& c, const byte* buf) {
   long i = 0;
-  eachcell(s, [&](word seg, long o) {
+  eachcell(c, [&](word seg, long o) {
     con.pc.poke(seg, o, buf[i++]);
     con.pc.poke(seg, o + 1, buf[i++]);
   });
 }
 
 void fillbox(int16 row, int16 col, int16 nrows, int16 ncols, char ch, int16 a) {
-  fillcells(onscreen(row, col, nrows, ncols), ch, a);
+  fillcells(blockcells(row, col, nrows, ncols), ch, a);
 }
 
 void paintbox(int16 row, int16 col, int16 nrows, int16 ncols, int16 a) {
-  paintcells(onscreen(row, col, nrows, ncols), a);
+  paintcells(blockcells(row, col, nrows, ncols), a);
 }
 
 void savebox(int16 row, int16 col, int16 nrows, int16 ncols, byte* buf) {
-  savecells(onscreen(row, col, nrows, ncols), buf);
+  savecells(blockcells(row, col, nrows, ncols), buf);
 }
 
 void restorebox(int16 row, int16 col, int16 nrows, int16 ncols, const byte* buf) {
-  restorecells(onscreen(row, col, nrows, ncols), buf);
+  restorecells(blockcells(row, col, nrows, ncols), buf);
 }
 
 void putcellat(long row, long col, byte ch, byte a) {
-  if (onscreen(row, col)) putcell(celloffset(int(row), int(col)), ch, a);
+  const long columns = videobase().columns;
+  const long at = (row - 1) * columns + (col - 1);
+  if (at >= 0 && at < kRows * columns) putcell(2 * at, ch, a);
 }
 
 void putcell(long offset, byte ch, byte a) {

@@ -22,26 +22,34 @@ struct VideoBase {
 VideoBase videobase();
 void waitretrace(word port);
 long celloffset(int row, int col);  // byte offset of (row, col), 1-based
-// The boxes save only their cells on the screen, row by row: `buf` holds
-// 2 * onscreen(...).cells() bytes.
+// The cells of a block in screen memory, addressed linearly as screen
+// memory lies: each of the block's rows is a run of ncols cells from its
+// first one, and a run past the last column goes on at the start of the
+// next row. Only the screen's own cells are kept (what lies before the
+// first or after the last is dropped), as disjoint runs in screen order,
+// so a block of any size costs at most one screen of cells. Sizes are
+// taken wide, so no sum of 16-bit arguments wraps round onto the screen.
+struct Cells {
+  struct Run {
+    long start = 0, len = 0;  // start: the cell's index, 0 at row 1, column 1
+  };
+  // Runs shorter than a row are apart, and at most 26 of them meet the
+  // screen's 25 rows; longer ones join into one.
+  static constexpr int kMaxRuns = 26;
+  Run run[kMaxRuns];
+  int n = 0;
+  long count() const;
+};
+Cells blockcells(long row, long col, long nrows, long ncols);
+// The block operations on cells already worked out; a saved block holds
+// 2 * count() bytes, its cells in the runs' order.
+void fillcells(const Cells& c, char ch, int16 a);
+void paintcells(const Cells& c, int16 a);
+void savecells(const Cells& c, byte* buf);
+void restorecells(const Cells& c, const byte* buf);
+// `buf` holds 2 * blockcells(...).count() bytes.
 void savebox(int16 row, int16 col, int16 nrows, int16 ncols, byte* buf);
 void restorebox(int16 row, int16 col, int16 nrows, int16 ncols, const byte* buf);
 void putcell(long offset, byte ch, byte a);
-
-// The part of a box that lies on the screen (rows 1..25, columns 1..the
-// BIOS column count), 1-based and inclusive. Sizes are taken wide, so no
-// sum of 16-bit arguments wraps round onto the screen.
-struct OnScreen {
-  long top = 1, left = 1, bottom = 0, right = 0;
-  bool empty() const { return top > bottom || left > right; }
-  long cells() const { return empty() ? 0 : (bottom - top + 1) * (right - left + 1); }
-};
-OnScreen onscreen(long row, long col, long nrows, long ncols);
-bool onscreen(long row, long col);
-// The box operations on an area already cut to the screen.
-void fillcells(const OnScreen& s, char ch, int16 a);
-void paintcells(const OnScreen& s, int16 a);
-void savecells(const OnScreen& s, byte* buf);
-void restorecells(const OnScreen& s, const byte* buf);
-// One cell, dropped when it lies off the screen.
+// One cell, addressed linearly like a block's; dropped off the screen's cells.
 void putcellat(long row, long col, byte ch, byte a);

@@ -41,7 +41,8 @@ struct FrameLook {
   int16 textattr, borderattr, bordertype;
 };
 
-// Only the frame's cells on the screen are visited, so a frame of any size
+// Cells are addressed linearly, as the block operations address them, and
+// only the frame's cells on the screen are visited, so a frame of any size
 // costs at most one screen's worth of cells.
 void drawframe(long left, long top, long right, long bottom, const FrameLook& f) {
   const byte* bc = borderrow(f.bordertype);
@@ -50,15 +51,13 @@ void drawframe(long left, long top, long right, long bottom, const FrameLook& f)
   putcellat(bottom, left, bc[2], ba);
   putcellat(top, right, bc[1], ba);
   putcellat(top, left, bc[0], ba);
-  OnScreen across = onscreen(1, left + 1, 1, right - left - 1);
-  OnScreen down = onscreen(top + 1, 1, bottom - top - 1, 1);
-  for (long r : {top, bottom})
-    if (r >= 1 && r <= kRows)
-      for (long c = across.left; c <= across.right; ++c) putcellat(r, c, bc[5], ba);
-  for (long c : {left, right})
-    if (onscreen(1, c))
-      for (long r = down.top; r <= down.bottom; ++r) putcellat(r, c, bc[4], ba);
-  fillcells(onscreen(top + 1, left + 1, bottom - top - 1, right - left - 1), ' ', f.textattr);
+  auto edge = [&](const Cells& c, byte ch) {
+    for (int i = 0; i < c.n; ++i)
+      for (long k = c.run[i].start; k < c.run[i].start + c.run[i].len; ++k) putcell(2 * k, ch, ba);
+  };
+  for (long r : {top, bottom}) edge(blockcells(r, left + 1, 1, right - left - 1), bc[5]);
+  for (long c : {left, right}) edge(blockcells(top + 1, c, bottom - top - 1, 1), bc[4]);
+  fillcells(blockcells(top + 1, left + 1, bottom - top - 1, right - left - 1), ' ', f.textattr);
 }
 
 // The zoom's pause: a bare counting loop of zoomdelay turns.
@@ -128,7 +127,7 @@ void drawshadow(const Rect& w, int16 sattr, int16 stype) {
   if (stype < 1 || stype > 10) return;
   static constexpr byte kShadowChar[11] = {0, 0, 0, 219, 219, 176, 176, 177, 177, 178, 178};
   auto strip = [&](long r, long c, long nr, long nc) {
-    OnScreen s = onscreen(r, c, nr, nc);
+    Cells s = blockcells(r, c, nr, nc);
     if (stype <= 2)
       paintcells(s, sattr);
     else
@@ -196,12 +195,12 @@ void openwin(int16 row, int16 col, int16 rows, int16 cols, int16 textattr, int16
   // writes into wintop or the stack's entries.
   Rect r{row, col, rows, cols};
   Rect a = savedarea(r, shadowtype);
-  OnScreen s = onscreen(a.row, a.col, a.rows, a.cols);
-  std::size_t bytes = std::size_t(s.cells()) * 2;
+  Cells s = blockcells(a.row, a.col, a.rows, a.cols);
+  std::size_t bytes = std::size_t(s.count()) * 2;
   byte* buf = static_cast<byte*>(GetMem(bytes));
   savecells(s, buf);
   wl.winbuf[wl.wintop] = buf;
-  wl.opened[wl.wintop] = OpenWindow{w, s.top, s.left, s.bottom, s.right, bytes, below.curx, below.cury};
+  wl.opened[wl.wintop] = OpenWindow{w, s, bytes, below.curx, below.cury};
   framewin(r, textattr, borderattr, bordertype, shadowattr, shadowtype, zoomit);
   textwindowof(w, false);
   con.TextAttr = byte(textattr);
@@ -215,8 +214,7 @@ void closewin() {
   }
   if (wl.wintop <= 0 || wl.wintop > 30) return;
   const OpenWindow& o = wl.opened[wl.wintop];
-  OnScreen s;
-  s.top = o.top, s.left = o.left, s.bottom = o.bottom, s.right = o.right;
+  const Cells s = o.saved;
   byte* buf = static_cast<byte*>(wl.winbuf[wl.wintop]);
   if (buf) restorecells(s, buf);
   FreeMem(buf, o.bytes);

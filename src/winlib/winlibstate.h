@@ -2,15 +2,16 @@
 #pragma once
 #include <cstddef>
 
+#include "winlib/screen.h"
 #include "winlib/winrec.h"
 
 // The library's own record of an open window, which a program cannot
-// reach: the window as openwin made it, the screen it saved (cut to the
-// screen, empty when none of it was on it) and that buffer's size, and
+// reach: the window as openwin made it, the cells it saved (those of the
+// screen, none when none of it was on it) and that buffer's size, and
 // where the cursor stood in the window below.
 struct OpenWindow {
   winrec w{};
-  long top = 1, left = 1, bottom = 0, right = 0;
+  Cells saved{};
   std::size_t bytes = 0;
   int16 curx = 1, cury = 1;
 };

@@ -118,6 +118,33 @@ TEST(HostProgram, TextWrittenUnderAWindowComesBackWhenItCloses) {
   expectsane(t);
 }
 
+// Block runs address cells linearly: a fill, a paint and a frame that pass
+// column 80 go on at column 1 of the next row, as text does.
+TEST(HostProgram, BlockRunsPastColumn80GoOnOnTheNextRow) {
+  NEED_PASCAL();
+  ScratchDir dir;
+  program(dir, "wrap",
+          {"uses crt, ZOK73;", "var c: char;", "begin", "  ClrScr;", "  CursorOff;",
+           "  fillbox(3, 76, 1, 10, '#', attr(14, 2));", "  writeat(7, 77, 'abcdefgh', attr(7, 0));",
+           "  paintbox(7, 78, 1, 6, attr(15, 4));", "  drawwin(12, 77, 3, 6, attr(7, 1), attr(15, 1), 1, 0, 0, 0);",
+           "  c := ReadKey;", "end."});
+  TmuxSession t(pascalrun::runoptions(dir, "wrap"));
+  ASSERT_TRUE(t.start());
+  Grid g = pascalrun::settled(t);
+  EXPECT_EQ(cells(g, 3, 76, 5), "#####");
+  EXPECT_EQ(cells(g, 4, 1, 6), "##### ");
+  EXPECT_EQ(spanlook(g, 4, 1, 5), lk(journeys::kYellow, journeys::kGreen));
+  EXPECT_EQ(cells(g, 8, 1, 4), "efgh");
+  EXPECT_EQ(spanlook(g, 7, 78, 3), lk(journeys::kWhite, journeys::kRed));
+  EXPECT_EQ(spanlook(g, 8, 1, 3), lk(journeys::kWhite, journeys::kRed));
+  EXPECT_EQ(cells(g, 12, 77, 4), "\u250c\u2500\u2500\u2500");
+  EXPECT_EQ(cells(g, 13, 1, 2), "\u2500\u2510");  // the top edge's end and its corner, on row 13
+  EXPECT_EQ(cells(g, 15, 2, 1), "\u2518");          // the bottom-right corner, column 82 of row 14
+  t.keys("Space");
+  EXPECT_EQ(t.waitexit(), 0) << t.stderrtext();
+  expectsane(t);
+}
+
 // A window drawn, then the program ends in one of these ways.
 struct Ending {
   const char* what;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "support/fresh.h"
 #include "console/consolestate.h"
@@ -122,32 +124,98 @@ TEST(Boxes, OnlyTheirCellsOnTheScreenAreTouched) {
   scribble();
   Frame before = screen();
   auto start = std::chrono::steady_clock::now();
-  fillbox(-32768, -32768, 32767, 32767, 'x', 0x4F);  // wholly above and left
-  paintbox(26, 1, 32767, 80, 0x4F);                   // wholly below
-  fillbox(1, 81, 25, 32767, 'x', 0x4F);               // wholly right
+  fillbox(-32768, -32768, 32767, 32767, 'x', 0x4F);  // wholly before the first cell
+  paintbox(26, 1, 32767, 80, 0x4F);                   // wholly after the last
+  fillbox(25, 81, 1, 32767, 'x', 0x4F);               // starts one past the last
   EXPECT_EQ(screen(), before);
   fillbox(-100, -100, 32767, 32767, '#', 0x4F);        // the whole screen and far beyond
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(ms, 500);
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(rowtext(screen(), r), std::string(80, '#'));
-  // A box past the right edge is cut there, not carried onto the next row.
-  Fresh g;
-  fillbox(2, 78, 1, 10, '#', 0x4F);
-  EXPECT_EQ(rowtext(screen(), 2, 77, 4), " ###");
-  EXPECT_EQ(rowtext(screen(), 3, 1, 8), std::string(8, ' '));
 }
 
-TEST(Boxes, SaveAndRestoreAgreeWhereTheyAreCut) {
+// Cells are addressed linearly, as screen memory lies: a run past column
+// 80 goes on at column 1 of the next row, one before column 1 ends on the
+// row above, and only what lies outside the screen's 2000 cells is dropped.
+TEST(Boxes, ARunPastAnEdgeGoesOnOnTheNextRow) {
+  struct Case {
+    const char* what;
+    int16 row, col, nrows, ncols;
+    std::vector<std::pair<int, int>> cells;  // (row, column) filled, in screen order
+  };
+  auto run = [](int r, int c, int n) {
+    std::vector<std::pair<int, int>> v;
+    for (int i = 0; i < n; ++i) v.push_back({r + (c - 1 + i) / 80, (c - 1 + i) % 80 + 1});
+    return v;
+  };
+  auto join = [](std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<Case> cases = {
+      {"past column 80", 2, 78, 1, 10, run(2, 78, 10)},
+      {"two rows, each wrapping", 4, 76, 2, 8, join(run(4, 76, 8), run(5, 76, 8))},
+      {"left of column 1 ends the row above", 3, -1, 1, 4, join(run(2, 79, 2), run(3, 1, 2))},
+      {"before the first cell is dropped", 1, -5, 1, 10, run(1, 1, 4)},
+      {"after the last cell is dropped", 25, 78, 2, 6, run(25, 78, 3)},
+      {"wider than a row: the runs join", 10, 1, 2, 100, run(10, 1, 180)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh f;
+    fillbox(c.row, c.col, c.nrows, c.ncols, '#', 0x4F);
+    Frame filled = screen();
+    std::vector<std::pair<int, int>> got;
+    for (int r = 1; r <= 25; ++r)
+      for (int col = 1; col <= 80; ++col)
+        if (filled.ch(r, col) == '#') {
+          got.push_back({r, col});
+          EXPECT_EQ(filled.attrib(r, col), 0x4F);
+        }
+    EXPECT_EQ(got, c.cells);
+    Fresh g;
+    paintbox(c.row, c.col, c.nrows, c.ncols, 0x4F);
+    std::vector<std::pair<int, int>> painted;
+    for (int r = 1; r <= 25; ++r)
+      for (int col = 1; col <= 80; ++col)
+        if (screen().attrib(r, col) == 0x4F) painted.push_back({r, col});
+    EXPECT_EQ(painted, c.cells);
+  }
+}
+
+TEST(Boxes, SaveAndRestoreTakeTheWrappedCellsToo) {
   Fresh f;
   scribble();
   Frame before = screen();
-  OnScreen s = onscreen(20, 75, 10, 10);
-  EXPECT_EQ(s.cells(), 6 * 6);
-  std::vector<byte> buf(std::size_t(s.cells()) * 2);
+  // Rows 20 to 24 wrap their last four cells onto the next row; row 25's
+  // run ends at the last cell, and rows 26 on are beyond it.
+  Cells c = blockcells(20, 75, 10, 10);
+  EXPECT_EQ(c.count(), 5 * 10 + 6);
+  std::vector<byte> buf(std::size_t(c.count()) * 2);
   savebox(20, 75, 10, 10, buf.data());
   fillbox(20, 75, 10, 10, 'z', 0x40);
+  EXPECT_EQ(screen().ch(21, 4), 'z');
   EXPECT_NE(screen(), before);
   restorebox(20, 75, 10, 10, buf.data());
+  EXPECT_EQ(screen(), before);
+}
+
+// A frame past the right edge goes on at the next row, as its text does,
+// and closewin takes every one of those cells away.
+TEST(Boxes, AFramePastColumn80WrapsAndClosesClean) {
+  Fresh f;
+  scribble();
+  Frame before = screen();
+  openwin(5, 76, 4, 8, 0x1E, 0x1F, 1, 0x08, 2, 0);
+  Frame open = screen();
+  EXPECT_EQ(open.ch(5, 76), 0xDA);  // top-left corner
+  EXPECT_EQ(open.ch(6, 3), 0xBF);   // top-right corner, column 83 of row 5
+  EXPECT_EQ(open.ch(6, 1), 0xC4);   // the top edge carried on
+  EXPECT_EQ(open.ch(9, 3), 0xD9);   // bottom-right corner, column 83 of row 8
+  EXPECT_EQ(open.ch(7, 3), 0xB3);   // right edge, column 83 of row 6
+  EXPECT_EQ(open.ch(7, 2), ' ');    // interior, column 82 of row 6
+  EXPECT_EQ(open.attrib(9, 5), 0x08);   // right shadow, column 85 of row 8
+  closewin();
   EXPECT_EQ(screen(), before);
 }
 
