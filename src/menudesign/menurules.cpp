@@ -13,7 +13,9 @@ int16 menuerror(const MenuParams& p) {
   if (curnt < 0 || curnt > count) err = 11;
   if (bar < 0 || bar > 3) err = 12;
   if (flon < 0 || flon > 1) err = 13;
-  if (p.liveitem().empty()) err = 14;  // blanks stored by the form pass
+  // The form stores the field padded with blanks: blanks alone are as null
+  // as nothing, and would be saved as a menu with no live item.
+  if (trimtrail(p.liveitem()).empty()) err = 14;
   return err;
 }
 

@@ -6,6 +6,7 @@
 #include "console/crt.h"
 #include "console/runtime.h"
 #include "shell/opendesign.h"
+#include "winlib/hmenu.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 #include "windesign/winparams.h"
@@ -68,7 +69,11 @@ void startup(const StartDesign* open) {
   if (KeyPressed() && ReadKey() == 0) ReadKey();
   sh.doneflag = false;
   drawmainscreen();
-  if (open) startwithdesign(*open);
+  if (open) {
+    // A warning about the design's values opens over the whole main screen.
+    showhmenu(sh.mainbar);
+    startwithdesign(*open);
+  }
 }
 
 void closing() {

@@ -70,6 +70,24 @@ struct HMenu {
 
 }  // namespace
 
+namespace {
+
+// The item the bar starts on, as makehmenu takes the record.
+int startitem(const hmenurec& m, int n) {
+  int start = m.startpos >= 1 && m.startpos <= n ? m.startpos : 1;
+  return m.curntpos >= 1 && m.curntpos <= n ? m.curntpos : start;
+}
+
+}  // namespace
+
+void showhmenu(hmenurec& m) {
+  const int n = menucount(m.itemcount);
+  if (n == 0) return;
+  const HMenu b(m, n, topwindow());
+  for (int k = 1; k <= n; ++k) b.drawitem(k);
+  b.show(startitem(m, n));
+}
+
 void makehmenu(hmenurec& m) {
   wl.hmenuon = true;
   const int n = menucount(m.itemcount);
@@ -82,8 +100,7 @@ void makehmenu(hmenurec& m) {
   const HMenu b(m, n, topwindow());
   for (int k = 1; k <= n; ++k) b.drawitem(k);
 
-  int start = m.startpos >= 1 && m.startpos <= n ? m.startpos : 1;
-  int cur = m.curntpos >= 1 && m.curntpos <= n ? m.curntpos : start;
+  int cur = startitem(m, n);
   // Coming back from a pull-down that ended with Left or Right.
   if (wl.vmenuon) cur = wrapitem(cur + wl.hmenustep, n);
   wl.hmenustep = 0;

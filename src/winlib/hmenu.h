@@ -14,3 +14,6 @@ struct hmenurec {
 };
 
 void makehmenu(hmenurec& m);
+// The bar as makehmenu shows it before its first key, with no key read:
+// for a screen that must look whole while something else runs over it.
+void showhmenu(hmenurec& m);

@@ -121,7 +121,8 @@ TEST_F(EditMenu, RulesAndTheirOutcome) {
       {"flon -1", 3, 1, 0, 1, -1, "111", 13},
       {"flon 0", 3, 1, 0, 1, 0, "111", 0},
       {"live empty", 3, 1, 0, 1, 1, "", 14},
-      {"live blanks", 3, 1, 0, 1, 1, "   ", 0},
+      {"live blanks: as null as an empty one", 3, 1, 0, 1, 1, "   ", 14},
+      {"live blanks after a flag", 3, 1, 0, 1, 1, "1  ", 0},
       {"live shorter than count", 3, 1, 0, 1, 1, "1", 0},
       {"positions against a count of 20", 20, 18, 19, 1, 1, "1", 10},
       {"positions against a count of -1", -1, 1, 0, 1, 1, "1", 11},
@@ -173,8 +174,9 @@ TEST_F(EditMenu, RecheckWithYThenLeaveWithN) {
 TEST_F(EditMenu, CleanUpOnAPassOnly) {
   // Typed: a nine-character item, one with a leading blank, one plain; item
   // 4 (past the count) and the Live Item field are passed over, so the form
-  // stores them as blanks.
+  // stores them padded with blanks.
   mp().clear();
+  mp().setliveitem("101");
   mp().setitemcount(3);
   mp().setstartpos(1);
   mp().setbartype(1);
@@ -188,7 +190,7 @@ TEST_F(EditMenu, CleanUpOnAPassOnly) {
   EXPECT_EQ(mp().item(2), " Save");
   EXPECT_EQ(mp().item(3), "Quit");
   EXPECT_EQ(mp().item(4), std::string(40, ' '));  // past the count: left as stored
-  EXPECT_EQ(mp().liveitem(), "");  // blanks pass the rule, then go
+  EXPECT_EQ(mp().liveitem(), "101");  // its padding goes
   EXPECT_EQ(viewsave(), "11");
   EXPECT_EQ(sh.menucurfield, 20);
 

@@ -176,6 +176,9 @@ TEST(OpenDesign, RejectedValuesOpenTheFormWithTheRulesWarning) {
     EXPECT_NE(rowtext(s, 6).find(k.windowform ? "1. Top left" : "Open"), std::string::npos);
     EXPECT_NE(rowtext(s, 12).find(k.message), std::string::npos) << dump(s);
     EXPECT_NE(rowtext(s, 14).find("Recheck data at this time [Y / N]?"), std::string::npos);
+    // Over the whole main screen: the bar shows its items, as after the splash.
+    EXPECT_NE(rowtext(s, 2).find("Windows"), std::string::npos) << dump(s);
+    EXPECT_NE(rowtext(s, 2).find("Quit"), std::string::npos);
     while (wl.wintop > 0) closewin();
   }
   // N leaves the form with the dependent items inactive; Y edits the values.
