@@ -1,6 +1,7 @@
 #include "console/textfile.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -182,4 +183,53 @@ int IOResult() {
   int r = con.ioresult;
   con.ioresult = 0;
   return r;
+}
+
+namespace {
+
+char upperletter(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
+
+std::string foldcase(std::string s) {
+  for (char& c : s) c = upperletter(c);
+  return s;
+}
+
+bool statof(const std::string& cp437, struct stat& st) {
+  return !cp437.empty() && ::stat(localefromcp437(cp437).c_str(), &st) == 0;
+}
+
+bool samefile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::string caselessname(const std::string& name, const std::string& preferred) {
+  struct stat st {};
+  if (statof(name, st)) return name;
+  const std::size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  const std::string want = foldcase(name.substr(folder.size()));
+  DIR* d = ::opendir(folder.empty() ? "." : localefromcp437(folder).c_str());
+  if (!d) return name;
+  struct stat pref {};
+  const bool havepref = statof(preferred, pref);
+  std::string best;
+  bool bestpref = false;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = cp437fromlocale(e->d_name);
+    if (foldcase(entry) != want || !statof(folder + entry, st) || !S_ISREG(st.st_mode)) continue;
+    const bool ispref = havepref && samefile(st, pref);
+    if (best.empty() || (ispref && !bestpref) || (ispref == bestpref && entry < best)) {
+      best = entry;
+      bestpref = ispref;
+    }
+  }
+  ::closedir(d);
+  return best.empty() ? name : folder + best;
+}
+
+bool twofiles(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return statof(a, sa) && statof(b, sb) && !samefile(sa, sb);
 }

@@ -35,3 +35,11 @@ int IOResult();             // last result, then cleared
 // between a failed block's look at the file's end and its cut.
 enum class AppendStep { kPartWritten, kBeforeCut };
 extern void (*appendstep)(AppendStep);
+
+// The file a file system that matched names without regard to letter case
+// would take for `name`: `name` itself when it is there, else a regular
+// file beside it whose name differs only in case (`preferred` when that is
+// one of them, else the first by name), else `name`.
+std::string caselessname(const std::string& name, const std::string& preferred);
+// Both names are there and are not one file.
+bool twofiles(const std::string& a, const std::string& b);

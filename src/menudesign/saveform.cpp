@@ -35,12 +35,11 @@ void savedialog(const fielddesc* fields, int16 count, int16& curfield, const sav
 void appendprogram(const std::string& filename, const Dialect& d,
                    const std::vector<std::string>& lines) {
   const std::string openname = filename.empty() ? d.defaultfile() : filename + d.extension;
-  openappend(sh.outfile, openname);
+  const std::string written = openappend(sh.outfile, openname);
   for (const std::string& line : lines) WriteLn(sh.outfile, line);
   // Closed before the message: a write that fails on the way to the disk
   // ends the program before anything claims the code was appended.
   Close(sh.outfile);
-  const std::string shown = upcased(openname);
-  titlewin(5, attr(14, 2), " CODE APPENDED TO " + shown + " FILE ");
+  titlewin(5, attr(14, 2), " CODE APPENDED TO " + shownname(written) + " FILE ");
   anykey();
 }

@@ -17,6 +17,7 @@ struct Shared {
   hmenurec mainbar;
   vmenurec winmenu, vertmenu, langmenu;
   TextFile outfile;              // the generators' one text file
+  std::string openedfile;        // the file --open read, first among names alike but for case
 };
 
 extern Shared sh;

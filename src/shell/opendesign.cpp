@@ -177,6 +177,7 @@ std::string opensuffix(const StartDesign& d) {
 }
 
 void startwithdesign(const StartDesign& d) {
+  sh.openedfile = ParamStr(2);
   wd.winparams = d.read.win;
   sh.langmenu.curntpos = d.read.dialect->menupos;  // Save offers the file's language
   if (d.read.menu) {

@@ -6,4 +6,13 @@
 
 #include "console/textfile.h"
 
-void openappend(TextFile& f, const std::string& name);
+// The names came from a file system that matched them without regard to
+// letter case: when `name` is missing but a file whose name differs from it
+// only in case is there (the one --open read, WINDOWS.TXT beside a save to
+// windows.txt), the save appends to that one. Returns the name opened.
+std::string openappend(TextFile& f, const std::string& name);
+
+// How the save's message names the file written: in capitals, as the
+// system the names come from showed them, unless the name in capitals is
+// another file beside it; then as written.
+std::string shownname(const std::string& written);

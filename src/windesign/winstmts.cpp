@@ -35,14 +35,14 @@ std::vector<std::string> winstmts(const WinParams& p, const Dialect& d) {
 }
 
 void writewinstmts(const Dialect& d) {
-  openappend(sh.outfile, "windows.txt");
+  const std::string written = openappend(sh.outfile, "windows.txt");
   openwin(11, 6, 9, 71, attr(0, 2), attr(0, 2), 2, attr(8, 0), 1, 0);
   titlewin(2, attr(15, 2), " CODE GENERATED ");
   for (const std::string& line : winstmts(wd.winparams, d)) WriteLn(sh.outfile, line);
   // Closed before the window says so: a write that fails on the way to the
   // disk ends the program before anything claims the code was appended.
   Close(sh.outfile);
-  titlewin(5, attr(14, 2), " CODE APPENDED TO WINDOWS.TXT FILE ");
+  titlewin(5, attr(14, 2), " CODE APPENDED TO " + shownname(written) + " FILE ");
   anykey();
   closewin();
 }

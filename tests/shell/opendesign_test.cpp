@@ -3,7 +3,9 @@
 // forms' rules reject open the form with its warning; the suffix.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menudesign/menudesign.h"
@@ -123,6 +125,48 @@ TEST(OpenDesign, WindowsTxtSavedAgainIsTheSameBytesAndTheSamePreview) {
       EXPECT_TRUE(save.r.ended);
       EXPECT_EQ(readfile("windows.txt"), earlier + block + block);
     }
+  }
+}
+
+// The names came from a file system blind to letter case: saved again, a
+// design opened as X.PAS goes back into X.PAS (not a new X.pas beside it),
+// and the message names the file written.
+TEST(OpenDesign, ASaveGoesToTheFileOfTheSameNameWhateverItsLetterCase) {
+  const OpenCase c = opencases()[0];
+  const std::string pas = crlf(program('P', c.menu, c.win)), bas = crlf(program('B', c.menu, c.win));
+  const std::string win = crlf(winstmts(c.win, 'P'));
+  const std::string menusave = "Space Down Right Down Enter Enter F2 Idle";
+  const std::string winsave = "Space Down Down Enter Enter Idle";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // there before, the first opened
+    std::string keys;
+    std::string written, block;  // the file that grows by `block`
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"X.PAS", {{"X.PAS", pas}}, menusave, "X.PAS", pas, "X.PAS"},
+      {"Menu1.Bas", {{"Menu1.Bas", bas}}, menusave, "Menu1.Bas", bas, "MENU1.BAS"},
+      {"WINDOWS.TXT", {{"WINDOWS.TXT", win}}, winsave, "WINDOWS.TXT", win, "WINDOWS.TXT"},
+      {"the one opened among two", {{"X.PAS", pas}, {"x.PAs", "other"}}, menusave, "X.PAS", pas,
+       "X.PAS"},
+      {"an exact name wins; the message tells it from its capitals", {{"windows.txt", win},
+       {"WINDOWS.TXT", "other"}}, winsave, "windows.txt", win, "windows.txt"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ScratchDir dir;
+    for (const auto& [name, text] : k.files) writefile(name, text);
+    Opened o(k.files[0].first, k.keys);
+    EXPECT_FALSE(o.r.ended);
+    EXPECT_NE(rowtext(screen(), 19).find(std::string(" CODE APPENDED TO ") + k.shown + " FILE "),
+              std::string::npos) << dump(screen());
+    while (wl.wintop > 0) closewin();
+    for (const auto& [name, text] : k.files)
+      EXPECT_EQ(readfile(name), name == k.written ? text + k.block : text) << name;
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) n += e.is_regular_file();
+    EXPECT_EQ(n, int(k.files.size())) << "no new file beside them";
   }
 }
 
