@@ -1,6 +1,7 @@
 // What a file the tool wrote holds, read back: the last menu program (the
-// text between its last two asterisk lines) or, in a file without asterisk
-// lines, the last window of windows.txt. Pure: text in, design out.
+// text between its last two asterisk lines, or found by its procedures
+// when they are gone) or, in a file without one, the last window of
+// windows.txt. Pure: text in, design out.
 #pragma once
 #include <string>
 #include <string_view>

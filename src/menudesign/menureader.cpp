@@ -8,25 +8,25 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-// The declaration of a procedure (Pascal) or SUB (Basic); its name in
-// `name`, before the statement end where the language has one.
-bool isdecl(std::string_view line, const Dialect& d, std::string& name) {
-  LineScan s(line, 0);
-  if (!s.keyword(d.procword)) return false;
-  std::string_view r = s.rest();
-  const std::string_view end = d.end;
-  if (!end.empty()) {
-    std::size_t semi = r.rfind(end);
-    if (semi == std::string_view::npos) return false;
-    r = trimblanks(r.substr(0, semi));
-  }
-  name = std::string(r);
+// The declaration of a procedure (Pascal) or SUB (Basic); its name in `name`.
+bool isdecl(const Statement& st, char lang, std::string& name) {
+  LineScan s(st);
+  if (!s.keyword(lang == 'B' ? "sub" : "procedure")) return false;
+  name = std::string(s.rest());
   return true;
 }
 
-bool ismakevmenu(std::string_view line) {
-  LineScan s(line, 0);
-  s.keyword("call");
+bool isinitmenu(const Statement& st, char lang) {
+  std::string name;
+  if (!isdecl(st, lang, name)) return false;
+  LineScan s(name, 0);
+  return s.keyword("initmenu") && (s.atend() || s.sym('('));
+}
+
+bool ismakevmenu(const Statement& st, char lang) {
+  LineScan s(st);
+  skipheads(s, lang);
+  if (lang == 'B' && !s.keyword("call")) return false;
   return s.keyword("makevmenu") && s.sym('(');
 }
 
@@ -44,37 +44,29 @@ bool isrecorddecl(std::string_view line, std::string& name) {
   return false;
 }
 
-// The suffix after the library's name: between "ZUV" and ".INC" on an
-// include line (Basic), or after "ZOK" in a uses clause (Pascal).
-bool findsuffix(std::string_view line, const Dialect& d, std::string& suffix) {
-  const std::string_view lib = d.libname;
-  if (d.includeword) {
-    if (findletters(line, d.includeword) == std::string_view::npos) return false;
-    std::size_t at = findletters(line, lib);
+// The suffix after "ZOK" in a uses clause (Pascal) or between "ZUV" and
+// ".INC" on an include line (Basic).
+bool findsuffix(std::string_view line, char lang, std::string& suffix) {
+  if (lang == 'B') {
+    if (findletters(line, "$include") == std::string_view::npos) return false;
+    std::size_t at = findletters(line, "zuv");
     if (at == std::string_view::npos) return false;
-    std::size_t inc = findletters(line, d.libext, at + lib.size());
+    std::size_t inc = findletters(line, ".inc", at + 3);
     if (inc == std::string_view::npos) return false;
-    suffix = std::string(line.substr(at + lib.size(), inc - at - lib.size()));
+    suffix = std::string(line.substr(at + 3, inc - at - 3));
     return true;
   }
-  for (std::size_t at = findletters(line, lib); at != std::string_view::npos;
-       at = findletters(line, lib, at + 1)) {
+  for (std::size_t at = findletters(line, "zok"); at != std::string_view::npos;
+       at = findletters(line, "zok", at + 1)) {
     if (at > 0 && isnamechar(line[at - 1])) continue;
-    std::size_t end = at + lib.size();
+    std::size_t end = at + 3;
     while (end < line.size() && line[end] != ';' && line[end] != ',' && line[end] != ' ' &&
            line[end] != '\t')
       ++end;
-    suffix = std::string(line.substr(at + lib.size(), end - at - lib.size()));
+    suffix = std::string(line.substr(at + 3, end - at - 3));
     return true;
   }
   return false;
-}
-
-// How a fault names a call the program lacks: "CALL Openwin(...)" where
-// statements begin with a prefix, else "openwin(...) call".
-std::string callshown(const Dialect& d, const char* name) {
-  if (*d.prefix) return std::string(d.prefix) + name + "(...)";
-  return std::string(name) + "(...) call";
 }
 
 // The fields Initmenu sets, in the order a fault about a missing one names them.
@@ -86,8 +78,7 @@ const char* const kFieldNames[kFields] = {"itemcount", "startpos", "curntpos", "
 
 // Reads Initmenu's assignments, one line at a time.
 struct InitReader {
-  const Dialect& d;
-  bool anyprefix;
+  char lang;
   MenuProgram& out;
   ReadFault& fault;
   std::bitset<kFields> seen;
@@ -95,13 +86,14 @@ struct InitReader {
   int countline = 0;      // where itemcount is set
 
   std::string name(Field f) const {
-    return std::string(kFieldNames[f]) + (f == LIVEITEM || f == ITEM ? d.textmark : "");
+    if (lang == 'P') return kFieldNames[f];
+    return std::string(kFieldNames[f]) + (f == LIVEITEM || f == ITEM ? "$" : "");
   }
 
   // The field the assignment on this line sets; the scan is then past its name.
   bool field(LineScan& s, Field& f) const {
     s.blanks();
-    if (d.menurecord) {
+    if (lang == 'P') {
       // "with" puts the record's name in front of the fields; a person may too.
       LineScan t = s;
       std::string_view rec = t.token(".:[=;");
@@ -110,11 +102,10 @@ struct InitReader {
       s.keyword("let");
       s.blanks();
       if (s.pos >= s.text.size()) return false;
-      if (anyprefix) return prefixed(s, f);
       ++s.pos;  // the variables' one-letter prefix
     }
     // In Basic the name follows its prefix directly.
-    if (!d.menurecord && s.pos < s.text.size() && (s.text[s.pos] == ' ' || s.text[s.pos] == '\t'))
+    if (lang == 'B' && s.pos < s.text.size() && (s.text[s.pos] == ' ' || s.text[s.pos] == '\t'))
       return false;
     for (int k = 0; k < kFields; ++k) {
       LineScan t = s;
@@ -127,40 +118,20 @@ struct InitReader {
     return false;
   }
 
-  // A shared variable whose name ends in a field's name ("mainitemcount");
-  // the longer names are tried first, so "liveitem$" is not taken for "item$".
-  bool prefixed(LineScan& s, Field& f) const {
-    std::size_t end = s.pos;
-    while (end < s.text.size() && (isnamechar(s.text[end]) || s.text[end] == '$')) ++end;
-    const std::string_view var = s.text.substr(s.pos, end - s.pos);
-    for (int k = 0; k < kFields; ++k) {
-      const std::string n = name(Field(k));
-      if (var.size() > n.size() && sameletters(var.substr(var.size() - n.size()), n)) {
-        s.pos = end;
-        f = Field(k);
-        return true;
-      }
-    }
-    return false;
-  }
-
   bool assign(LineScan& s, const std::string& what) {
-    for (const char* c = d.assign; *c != 0; ++c)
-      if (!s.sym(*c)) {
-        fault = expected(s, std::string(d.assign) + " after " + what);
-        return false;
-      }
-    return true;
+    bool ok = lang == 'P' ? s.sym(':') && s.sym('=') : s.sym('=');
+    if (!ok) fault = expected(s, std::string(lang == 'P' ? ":=" : "=") + " after " + what);
+    return ok;
   }
 
-  bool number(LineScan& s, std::size_t offset, const std::string& what, int width = 3) {
+  bool number(LineScan& s, int offset, const std::string& what, int width = 3) {
     int16 v = 0;
     if (!readnumber(s, width, what, v, fault)) return false;
     out.menu.seti(offset, v);
     return true;
   }
 
-  bool attrpair(LineScan& s, std::size_t fore, const std::string& what) {
+  bool attrpair(LineScan& s, int fore, const std::string& what) {
     int16 f = 0, b = 0;
     if (!readattr(s, what, f, b, fault)) return false;
     out.menu.seti(fore, f);
@@ -168,16 +139,17 @@ struct InitReader {
     return true;
   }
 
-  bool line(std::string_view text, int lineno) {
-    LineScan s(text, lineno);
+  bool line(const Statement& st) {
+    LineScan s(st);
+    skipheads(s, lang);
+    const int lineno = s.where();
     Field f;
     if (!field(s, f)) return true;  // not one of the menu's assignments
-    const char quote = d.quote;
     std::string what = name(f);
     std::string str;
     int16 index = 0;
     if (f == ITEM) {
-      const char open = d.indexopen, close = d.indexclose;
+      const char open = lang == 'P' ? '[' : '(', close = lang == 'P' ? ']' : ')';
       if (!s.sym(open)) {
         fault = expected(s, std::string(1, open) + " after " + what);
         return false;
@@ -197,7 +169,7 @@ struct InitReader {
     if (!assign(s, what)) return false;
     switch (f) {
       case ITEM:
-        if (!readquoted(s, quote, MenuParams::kItemCap, what, str, fault)) return false;
+        if (!readquoted(s, lang, MenuParams::kItemCap, what, str, fault)) return false;
         out.menu.setitem(index, str);
         items.set(std::size_t(index));
         break;
@@ -209,18 +181,18 @@ struct InitReader {
       case CURNTPOS: if (!number(s, MenuParams::CURNTPOS, what)) return false; break;
       case BARTYPE: if (!number(s, MenuParams::BARTYPE, what)) return false; break;
       case LIVEITEM:
-        if (!readquoted(s, quote, MenuParams::kLiveCap, what, str, fault)) return false;
+        if (!readquoted(s, lang, MenuParams::kLiveCap, what, str, fault)) return false;
         out.menu.setliveitem(str);
         break;
       case FLON:
-        if (!d.trueword) {
+        if (lang == 'B') {
           if (!number(s, MenuParams::FLON, what, 2)) return false;
-        } else if (s.keyword(d.trueword)) {
+        } else if (s.keyword("true")) {
           out.menu.setflon(1);
-        } else if (s.keyword(d.falseword)) {
+        } else if (s.keyword("false")) {
           out.menu.setflon(0);
         } else {
-          fault = expected(s, std::string(d.trueword) + " or " + d.falseword + " for flon");
+          fault = expected(s, "true or false for flon");
           return false;
         }
         break;
@@ -229,20 +201,21 @@ struct InitReader {
       case NOATTR: if (!attrpair(s, MenuParams::NOFORE, what)) return false; break;
       default: break;
     }
+    if (!statementends(s, lang, "the value of " + what, fault)) return false;
     seen.set(std::size_t(f));
     return true;
   }
 };
 
-// A case arm's number: "CASE 3 ..." after the arm word (Basic), else
-// "  3 : ..." (Pascal).
-bool armlabel(std::string_view line, const Dialect& d, int& label) {
-  LineScan s(line, 0);
-  if (d.armword && !s.keyword(d.armword)) return false;
+// A case arm's number: "  3 : ..." in Pascal, "CASE 3 ..." in Basic.
+bool armlabel(const Statement& st, char lang, int& label) {
+  LineScan s(st);
+  skipheads(s, lang);
+  if (lang == 'B' && !s.keyword("case")) return false;
   std::string_view t = s.token(":");
   if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
-  if (!d.armword) {
+  if (lang == 'P') {
     if (!s.sym(':')) return false;
     if (s.pos < s.text.size() && s.text[s.pos] == '=') return false;  // an assignment
   }
@@ -267,87 +240,88 @@ std::string numberlist(const std::bitset<16>& set, const std::string& extra, int
 
 }  // namespace
 
-bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, const Dialect& d,
-                     MenuProgram& out, ReadFault& fault, const MenuShape& shape) {
+bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastline,
+                     MenuProgram& out, ReadFault& fault) {
   out = MenuProgram{};
-  const std::string where =
-      "the menu program of lines " + std::to_string(first + 1) + " to " + std::to_string(last + 1);
-  auto missing = [&](const std::string& what) {
-    fault = {int(first) + 1, where + " has no " + what};
+  const std::string where = "the menu program of lines " + std::to_string(firstline) + " to " +
+                            std::to_string(lastline);
+  auto missing = [&](const std::string& what, int line) {
+    fault = {line, where + " has no " + what};
     return false;
   };
-  const char* proc = d.procword;
-  std::string name;
+  const char* proc = lang == 'B' ? "SUB" : "procedure";
+  const std::size_t end = sts.size();
 
-  std::size_t init = last;
-  for (std::size_t i = first + 1; i < last; ++i)
-    if (isdecl(lines[i], d, name) && sameletters(name, shape.init)) {
+  std::size_t init = end;
+  for (std::size_t i = 0; i < end; ++i)
+    if (isinitmenu(sts[i], lang)) {
       init = i;
       break;
     }
-  if (init == last)
-    return missing(std::string(proc) + " " + (shape.formnames ? "Initmenu" : std::string(shape.init)));
-  std::size_t make = last;
-  for (std::size_t i = init + 1; i < last; ++i)
-    if (ismakevmenu(lines[i])) {
+  if (init == end) return missing(std::string(proc) + " Initmenu", firstline);
+  std::size_t make = end;
+  for (std::size_t i = init + 1; i < end; ++i)
+    if (ismakevmenu(sts[i], lang)) {
       make = i;
       break;
     }
-  if (make == last) return missing(callshown(d, d.programnames.makevmenu));
+  if (make == end)
+    return missing(lang == 'B' ? "CALL Makevmenu(...)" : "makevmenu(...) call", sts[init].line());
   // The menu's own procedure is the one that calls makevmenu.
   std::size_t menuproc = make;
   std::string menuname;
   for (std::size_t i = make; i-- > init + 1;)
-    if (isdecl(lines[i], d, menuname)) {
+    if (isdecl(sts[i], lang, menuname)) {
       menuproc = i;
       break;
     }
-  if (menuproc == make) return missing(std::string(proc) + " that calls makevmenu");
+  if (menuproc == make)
+    return missing(std::string(proc) + " that calls makevmenu", sts[make].line());
 
-  for (std::size_t i = first + 1; i < init && !out.suffixfound; ++i)
-    out.suffixfound = findsuffix(lines[i], d, out.suffix);
+  for (std::size_t i = 0; i < init && !out.suffixfound; ++i)
+    out.suffixfound = findsuffix(sts[i].text, lang, out.suffix);
 
   // A name the save form could not hold would not be written back as read.
-  auto fits = [&](const std::string& found, std::size_t at, const char* what) {
-    if (!shape.formnames || found.size() <= std::size_t(MenuParams::kNameCap)) return true;
-    fault = {int(at) + 1, std::string(what) + " is " + std::to_string(found.size()) +
-                              " characters long, more than its field holds (15)"};
+  auto fits = [&](const std::string& name, const Statement& at, const char* what) {
+    if (name.size() <= std::size_t(MenuParams::kNameCap)) return true;
+    fault = {at.line(), std::string(what) + " is " + std::to_string(name.size()) +
+                            " characters long, more than its field holds (15)"};
     return false;
   };
-  if (d.menurecord) {
+  if (lang == 'P') {
     std::size_t at = init;
     std::string rec;
-    for (std::size_t i = first + 1; i < init && at == init; ++i)
-      if (isrecorddecl(lines[i], rec)) at = i;
-    if (at == init) return missing("menu record (NAME : vmenurec;)");
-    if (!fits(rec, at, "the menu record's name") ||
-        !fits(menuname, menuproc, "the menu procedure's name"))
+    for (std::size_t i = 0; i < init && at == init; ++i)
+      if (isrecorddecl(sts[i].text, rec)) at = i;
+    if (at == init) return missing("menu record (NAME : vmenurec;)", sts[init].line());
+    if (!fits(rec, sts[at], "the menu record's name") ||
+        !fits(menuname, sts[menuproc], "the menu procedure's name"))
       return false;
     out.menu.setprocname(rec);
     out.menu.setmenuname(menuname);
   } else {
-    if (!fits(menuname, menuproc, "the menu SUB's name")) return false;
+    if (!fits(menuname, sts[menuproc], "the menu SUB's name")) return false;
     out.menu.setprocname(menuname);
   }
 
-  InitReader r{d, shape.anyprefix, out, fault, {}, {}, 0};
+  InitReader r{lang, out, fault, {}, {}, 0};
   for (std::size_t i = init + 1; i < menuproc; ++i)
-    if (!r.line(lines[i], int(i) + 1)) return false;
+    if (!r.line(sts[i])) return false;
   for (int k = 0; k < ITEM; ++k)
     if (!r.seen.test(std::size_t(k)))
-      return missing(r.name(Field(k)) + " assignment in Initmenu");
+      return missing(r.name(Field(k)) + " assignment in Initmenu", sts[init].line());
 
   std::size_t open = make;
   for (std::size_t i = menuproc + 1; i < make; ++i)
-    if (isopenwin(lines[i])) {
+    if (isopenwin(sts[i], lang)) {
       open = i;
       break;
     }
-  if (open == make) return missing(callshown(d, d.programnames.openwin));
-  if (!readopenwin(lines[open], int(open) + 1, out.win, fault)) return false;
+  if (open == make)
+    return missing(lang == 'B' ? "CALL Openwin(...)" : "openwin(...) call", sts[menuproc].line());
+  if (!readopenwin(sts[open], lang, out.win, fault)) return false;
   for (std::size_t i = open + 1; i < make; ++i)
-    if (istitlewin(lines[i]) && !readtitlewin(lines[i], int(i) + 1, d, out.win, fault))
-      return false;
+    if (istitlewin(sts[i], lang) && !readtitlewin(sts[i], lang, out.win, fault)) return false;
 
   // The item count, the items and the case arms must agree.
   const int n = out.menu.itemcount();
@@ -364,9 +338,9 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, co
   }
   std::bitset<16> arms;
   std::string extra;
-  for (std::size_t i = make + 1; i < last; ++i) {
+  for (std::size_t i = make + 1; i < end; ++i) {
     int label = 0;
-    if (!armlabel(lines[i], d, label)) continue;
+    if (!armlabel(sts[i], lang, label)) continue;
     if (label >= 1 && label <= 15)
       arms.set(std::size_t(label));
     else
@@ -374,11 +348,47 @@ bool readmenuprogram(const Lines& lines, std::size_t first, std::size_t last, co
   }
   if (arms != want || !extra.empty()) {
     std::string list = numberlist(arms, extra, k);
-    const std::string arm = d.armname;
+    const std::string arm = lang == 'P' ? "case arm" : "CASE";
     fault = {r.countline, count + (k == 0   ? "there is no " + arm + " for an item"
                                    : k == 1 ? "there is only a " + arm + " for " + list
                                             : "the " + arm + "s are for " + list)};
     return false;
   }
+  return true;
+}
+
+namespace {
+
+// The statement that ends a program: "end." in Pascal, END alone in Basic.
+bool isprogramend(const Statement& st, char lang) {
+  LineScan s(st);
+  if (!s.keyword("end")) return false;
+  return lang == 'B' ? s.atend() : s.sym('.') && s.atend();
+}
+
+}  // namespace
+
+bool findprogram(const Statements& sts, char lang, std::size_t& first,
+                 std::size_t& last) {
+  // Its Initmenu; else its makevmenu call, so that a menu program that lost
+  // its Initmenu is refused as such rather than read as its window.
+  std::size_t init = sts.size();
+  for (std::size_t i = sts.size(); i-- > 0 && init == sts.size();)
+    if (isinitmenu(sts[i], lang)) init = i;
+  for (std::size_t i = sts.size(); i-- > 0 && init == sts.size();)
+    if (ismakevmenu(sts[i], lang)) init = i;
+  if (init == sts.size()) return false;
+  first = 0;
+  for (std::size_t i = init; i-- > 0;)
+    if (isprogramend(sts[i], lang)) {
+      first = i + 1;
+      break;
+    }
+  last = sts.size();
+  for (std::size_t i = init + 1; i < sts.size(); ++i)
+    if (isprogramend(sts[i], lang)) {
+      last = i + 1;
+      break;
+    }
   return true;
 }

@@ -3,14 +3,15 @@
 // count checked against the items and the case arms, and the library
 // suffix from the uses clause or the include line. Pascal or Basic, as the
 // generators write them and as a person may have worked on them: code in
-// the case arms and elsewhere, other letter case and blanks, edited values.
+// the case arms and elsewhere, other letter case, blanks and layout,
+// comments, edited values.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "menudesign/menuparams.h"
-#include "shared/dialect.h"
+#include "windesign/statements.h"
 #include "windesign/stmtscan.h"
 #include "windesign/winparams.h"
 
@@ -31,8 +32,13 @@ struct MenuShape {
   bool anyprefix = false;              // shared variables: any prefix before a field's name
 };
 
-// lines[first..last] (0-based, inclusive) hold one program in the language
-// `d`; line numbers in a fault count from 1 at lines[0].
-bool readmenuprogram(const std::vector<std::string_view>& lines, std::size_t first,
-                     std::size_t last, const Dialect& d, MenuProgram& out, ReadFault& fault,
-                     const MenuShape& shape = {});
+// The statements of one program, `lang` 'P' or 'B', which lies on lines
+// `firstline` to `lastline` (1-based, for a fault that names the program).
+bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastline,
+                     MenuProgram& out, ReadFault& fault);
+
+// The last program of `lang` among the statements (its Initmenu, or its
+// makevmenu call when Initmenu is gone), found by its procedures rather
+// than its asterisk lines: [first, last) of `sts`. False when there is none.
+bool findprogram(const Statements& sts, char lang, std::size_t& first,
+                 std::size_t& last);

@@ -2,10 +2,22 @@
 
 namespace {
 
-// A quote inside a text goes out as it is: the readers take the text up to
-// the last quote on the line.
-std::string inapostrophes(std::string_view text) { return "'" + std::string(text) + "'"; }
-std::string indoublequotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// An apostrophe inside a Pascal text is doubled ('Don''t'), as the
+// compiler reads it.
+std::string inapostrophes(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+  return out + "'";
+}
+
+// A double quote cannot stand inside a Basic string: it is joined on as
+// CHR$(34), so the line stays valid Basic (say "hi" is "say " + CHR$(34) +
+// "hi" + CHR$(34) + "").
+std::string indoublequotes(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? std::string("\" + CHR$(34) + \"") : std::string(1, c);
+  return out + "\"";
+}
 
 }  // namespace
 
@@ -15,6 +27,7 @@ const Dialect kBasicDialect{
     .menulabel = "Basic ",
     .framestart = "'",
     .frameend = "",
+    .grammar = 'B',
     .quote = '"',
     .quotetext = indoublequotes,
     .prefix = "CALL ",
@@ -44,6 +57,7 @@ const Dialect kPascalDialect{
     .menulabel = "Pascal",
     .framestart = "{ ",
     .frameend = " }",
+    .grammar = 'P',
     .quote = '\'',
     .quotetext = inapostrophes,
     .prefix = "",

@@ -28,6 +28,9 @@ struct Dialect {
   const char* framestart;
   const char* frameend;
 
+  // How its code is cut into statements and comments and its texts read
+  // back: 'P' as Pascal does, 'B' as Basic does (windesign/statements.h).
+  char grammar;
   char quote;                                     // around a text
   std::string (*quotetext)(std::string_view text);  // a text between quotes
   const char* prefix;      // before each statement

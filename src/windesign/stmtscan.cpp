@@ -50,16 +50,15 @@ bool decimalshape(std::string_view t) {
 }  // namespace
 
 std::vector<std::string_view> splitlines(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (!text.empty() && text.back() == char(26)) text.remove_suffix(1);
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view l = text.substr(start, end - start);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    lines.push_back(l);
-    start = end + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return lines;
 }
@@ -122,8 +121,20 @@ std::string_view LineScan::token(std::string_view stops) {
 
 std::string_view LineScan::rest() const { return trimblanks(text.substr(pos)); }
 
+int LineScan::where() {
+  blanks();
+  return st.nstarts ? st.lineat(pos) : line;
+}
+
 ReadFault expected(const LineScan& s, const std::string& what) {
-  return {s.line, "expected " + what + ", found " + shownfound(s.text.substr(s.pos))};
+  LineScan at = s;
+  return {at.where(), "expected " + what + ", found " + shownfound(s.text.substr(s.pos))};
+}
+
+bool statementends(LineScan& s, char lang, const std::string& what, ReadFault& fault) {
+  if (s.atend()) return true;
+  fault = expected(s, (lang == 'B' ? "the end of the statement after " : "; after ") + what);
+  return false;
 }
 
 bool readnumber(LineScan& s, int width, const std::string& name, int16& out, ReadFault& fault) {
@@ -140,39 +151,114 @@ bool readnumber(LineScan& s, int width, const std::string& name, int16& out, Rea
     return false;
   }
   if (!c.ok || c.value < -32768 || c.value > 32767) {
-    fault = {s.line, name + " is " + shownpiece(t) +
-                         ", which is not a 16-bit integer (-32768 to 32767)"};
+    fault = {before.where(), name + " is " + shownpiece(t) +
+                                 ", which is not a 16-bit integer (-32768 to 32767)"};
     return false;
   }
   if (int(t.size()) > width) {
-    fault = {s.line, name + " is " + shownpiece(t) + ", more than its field holds (" +
-                         fieldrange(width) + ")"};
+    fault = {before.where(), name + " is " + shownpiece(t) + ", more than its field holds (" +
+                                 fieldrange(width) + ")"};
     return false;
   }
   out = int16(c.value);
   return true;
 }
 
-bool readquoted(LineScan& s, char quote, int cap, const std::string& name, std::string& out,
+namespace {
+
+// A character code after # (Pascal) or in CHR$( ) (Basic): decimal, or
+// hexadecimal after '$', 0 to 255.
+bool charcode(LineScan& s, char& c) {
+  std::size_t p = s.pos;
+  int base = 10;
+  if (p < s.text.size() && s.text[p] == '$') base = 16, ++p;
+  int v = 0, digits = 0;
+  for (; p < s.text.size() && digits < 4; ++p, ++digits) {
+    char d = s.text[p];
+    int k = d >= '0' && d <= '9' ? d - '0'
+            : base == 16 && fold(d) >= 'A' && fold(d) <= 'F' ? fold(d) - 'A' + 10
+                                                             : -1;
+    if (k < 0) break;
+    v = v * base + k;
+  }
+  if (digits == 0 || v > 255 || (p < s.text.size() && isidentchar(s.text[p]))) return false;
+  c = char(v);
+  s.pos = p;
+  return true;
+}
+
+// One piece of a text: between quotes (Pascal doubling the apostrophe
+// inside), or a character code. False with the scan unmoved when none
+// stands there; a fault when a quote is not closed.
+bool textpiece(LineScan& s, char lang, const std::string& name, std::string& out, bool& ok,
+               ReadFault& fault) {
+  ok = true;
+  s.blanks();
+  const char q = lang == 'B' ? '"' : '\'';
+  if (s.pos < s.text.size() && s.text[s.pos] == q) {
+    const int line = s.where();
+    for (std::size_t p = s.pos + 1;; ++p) {
+      if (p >= s.text.size() || (lang != 'B' && s.st.nstarts && s.st.lineat(p) != line)) {
+        fault = {line, std::string("expected the closing ") + q + " of " + name};
+        ok = false;
+        return true;
+      }
+      if (s.text[p] != q) {
+        out += s.text[p];
+      } else if (lang != 'B' && p + 1 < s.text.size() && s.text[p + 1] == q) {
+        out += q;
+        ++p;
+      } else {
+        s.pos = p + 1;
+        return true;
+      }
+    }
+  }
+  LineScan t = s;
+  char c = 0;
+  if (lang == 'B' ? t.keyword("chr$") && t.sym('(') && (t.blanks(), charcode(t, c)) && t.sym(')')
+                  : t.sym('#') && charcode(t, c)) {
+    out += c;
+    s = t;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool readquoted(LineScan& s, char lang, int cap, const std::string& name, std::string& out,
                 ReadFault& fault) {
-  if (!s.sym(quote)) {
-    fault = expected(s, std::string("the text of ") + name + " between " + quote + " and " + quote);
+  const char q = lang == 'B' ? '"' : '\'';
+  const int line = s.where();
+  std::string text;
+  bool ok = true;
+  if (!textpiece(s, lang, name, text, ok, fault)) {
+    fault = expected(s, std::string("the text of ") + name + " between " + q + " and " + q);
     return false;
   }
-  std::size_t close = s.text.rfind(quote);
-  if (close < s.pos) {
-    fault = {s.line, std::string("expected the closing ") + quote + " of " + name};
+  if (!ok) return false;
+  while (int(text.size()) <= cap) {  // a text already too long need not be read on
+    LineScan t = s;
+    if (lang == 'B' && !t.sym('+')) break;
+    if (!textpiece(t, lang, name, text, ok, fault)) {
+      if (lang != 'B') break;
+      fault = expected(t, std::string("a text between ") + q + " and " + q + " or CHR$(34) after +");
+      return false;
+    }
+    if (!ok) return false;
+    s = t;
+  }
+  if (int(text.size()) > cap) {
+    // Read no further than needed; a piece left over makes it longer still.
+    LineScan t = s;
+    std::string rest;
+    const bool more = (lang != 'B' || t.sym('+')) && textpiece(t, lang, name, rest, ok, fault);
+    fault = {line, name + " is " + (more ? "more than " : "") + std::to_string(text.size()) +
+                       " characters long, more than its field holds (" + std::to_string(cap) + ")"};
     return false;
   }
-  std::string_view t = s.text.substr(s.pos, close - s.pos);
-  if (int(t.size()) > cap) {
-    fault = {s.line, name + " is " + std::to_string(t.size()) +
-                         " characters long, more than its field holds (" + std::to_string(cap) +
-                         ")"};
-    return false;
-  }
-  out = std::string(t);
-  s.pos = close + 1;
+  out = text;
   return true;
 }
 

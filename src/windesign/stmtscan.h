@@ -1,13 +1,14 @@
-// Reading back the lines the generators write: one line at a time, words
-// in any letter case with any blanks between them, numbers as a form field
-// takes them typed, and texts between quotes. The readers of windows.txt
-// and of the menu programs are built on it.
+// Reading back the statements the generators write: words in any letter
+// case with any blanks between them, numbers as a form field takes them
+// typed, and texts between quotes. The readers of windows.txt and of the
+// menu programs are built on it, over the statements of statements.h.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/types.h"
+#include "windesign/statements.h"
 
 // Why a reading stopped: the file's line (1-based) and what was expected.
 struct ReadFault {
@@ -15,16 +16,22 @@ struct ReadFault {
   std::string what;
 };
 
-// The text cut into lines at LF; a CR before the LF is dropped, and so is
-// a DOS end-of-file mark (code 26) at the very end.
+// The text cut into lines at CR LF, LF or a CR alone, as editors on any
+// system end them; a UTF-8 byte-order mark at the start and a DOS
+// end-of-file mark (code 26) at the very end are dropped.
 std::vector<std::string_view> splitlines(std::string_view text);
 
 struct LineScan {
   std::string_view text;
   int line = 0;        // the line's number in the file, for faults
   std::size_t pos = 0;
+  Statement st{};  // where the text came from, when a statement
 
   LineScan(std::string_view t, int lineno) : text(t), line(lineno) {}
+  explicit LineScan(const Statement& s) : text(s.text), line(s.line()), st(s) {}
+
+  // The file line of the text at `pos` (after blanks), for a fault.
+  int where();
 
   void blanks();                     // skip spaces and tabs
   // After blanks: `w` in any letter case, not followed by a letter, digit
@@ -54,10 +61,11 @@ bool isnamechar(char c);
 // it is.
 bool readnumber(LineScan& s, int width, const std::string& name, int16& out, ReadFault& fault);
 
-// After blanks: `quote`, then the text up to the last `quote` on the line
-// (the generators do not double a quote inside a text), at most `cap`
-// characters; moves past the closing quote.
-bool readquoted(LineScan& s, char quote, int cap, const std::string& name, std::string& out,
+// After blanks: a text as `lang` ('P' or 'B') writes it, at most `cap`
+// characters. Pascal: pieces between apostrophes, '' inside one standing
+// for one, and #n character codes beside them ('Don'#39't'). Basic: texts
+// between double quotes and CHR$(n) joined by +. Moves past the last piece.
+bool readquoted(LineScan& s, char lang, int cap, const std::string& name, std::string& out,
                 ReadFault& fault);
 
 // "attr(fore,back)" or "FNAttr(fore,back)", any letter case, two 3-place
@@ -66,3 +74,8 @@ bool readattr(LineScan& s, const std::string& name, int16& fore, int16& back, Re
 
 // A fault at the scan's line: "expected WHAT, found ..." with what stands there.
 ReadFault expected(const LineScan& s, const std::string& what);
+
+// The statement ends here, as it must after `what`; else a fault that
+// names what `lang` ends a statement with (a semicolon left out runs two
+// statements together, and the second must not be lost unseen).
+bool statementends(LineScan& s, char lang, const std::string& what, ReadFault& fault);

@@ -2,41 +2,81 @@
 
 namespace {
 
-bool startswith(std::string_view line, std::string_view name) {
-  LineScan s(line, 0);
-  s.keyword("call");
+// Past the words up to and with `last` ("do", "then", "of"), outside
+// parentheses and texts; false with the scan unmoved when it is not there.
+bool skipto(LineScan& s, std::string_view last) {
+  LineScan t = s;
+  int depth = 0;
+  while (!t.atend()) {
+    const char c = t.text[t.pos];
+    if (c == '\'') {
+      std::size_t close = t.text.find('\'', t.pos + 1);
+      t.pos = close == std::string_view::npos ? t.text.size() : close + 1;
+    } else if (c == '(' || c == '[') {
+      ++depth, ++t.pos;
+    } else if (c == ')' || c == ']') {
+      --depth, ++t.pos;
+    } else if (depth <= 0 && isnamechar(c) && (t.pos == 0 || !isnamechar(t.text[t.pos - 1])) &&
+               t.keyword(last)) {
+      s = t;
+      return true;
+    } else {
+      ++t.pos;
+    }
+  }
+  return false;
+}
+
+bool callof(const Statement& st, char lang, std::string_view name) {
+  LineScan s(st);
+  skipheads(s, lang);
+  if (lang == 'B' && !s.keyword("call")) return false;
   return s.keyword(name) && s.sym('(');
 }
 
 }  // namespace
 
-bool isopenwin(std::string_view line) { return startswith(line, "openwin"); }
-bool istitlewin(std::string_view line) { return startswith(line, "titlewin"); }
-const Dialect& statementdialect(std::string_view line) {
-  const Dialect* bare = nullptr;
-  for (const Dialect* d : dialects()) {
-    const std::string_view prefix = trimblanks(d->prefix);
-    if (prefix.empty()) {
-      if (!bare) bare = d;
-    } else if (LineScan(line, 0).keyword(prefix)) {
-      return *d;
+void skipheads(LineScan& s, char lang) {
+  if (lang == 'B') return;
+  for (;;) {
+    if (s.keyword("begin") || s.keyword("end") || s.keyword("else") || s.keyword("repeat") ||
+        s.keyword("otherwise"))
+      continue;
+    LineScan t = s;
+    if ((t.keyword("with") || t.keyword("while") || t.keyword("for")) && skipto(t, "do")) {
+      s = t;
+      continue;
     }
+    t = s;
+    if (t.keyword("if") && skipto(t, "then")) {
+      s = t;
+      continue;
+    }
+    t = s;
+    if (t.keyword("case") && skipto(t, "of")) {
+      s = t;
+      continue;
+    }
+    return;
   }
-  return bare ? *bare : *dialects().front();
 }
 
-bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fault) {
-  LineScan s(line, lineno);
+bool isopenwin(const Statement& st, char lang) { return callof(st, lang, "openwin"); }
+bool istitlewin(const Statement& st, char lang) { return callof(st, lang, "titlewin"); }
+
+bool readopenwin(const Statement& st, char lang, WinParams& p, ReadFault& fault) {
+  LineScan s(st);
+  skipheads(s, lang);
   s.keyword("call");
   s.keyword("openwin");
   s.sym('(');
-  auto num = [&](std::size_t offset, const char* name) {
+  auto num = [&](int offset, const char* name) {
     int16 v = 0;
     if (!readnumber(s, 3, std::string("openwin's ") + name, v, fault)) return false;
     p.seti(offset, v);
     return true;
   };
-  auto attr = [&](std::size_t fore, std::size_t back, const char* name) {
+  auto attr = [&](int fore, int back, const char* name) {
     int16 f = 0, b = 0;
     if (!readattr(s, std::string("openwin's ") + name, f, b, fault)) return false;
     p.seti(fore, f);
@@ -60,19 +100,20 @@ bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fau
     fault = expected(s, ") after openwin's ten values");
     return false;
   }
-  return true;
+  return statementends(s, lang, "openwin(...)", fault);
 }
 
-bool readtitlewin(std::string_view line, int lineno, const Dialect& d, WinParams& p,
-                  ReadFault& fault) {
-  LineScan s(line, lineno);
+bool readtitlewin(const Statement& st, char lang, WinParams& p, ReadFault& fault) {
+  LineScan s(st);
+  skipheads(s, lang);
   s.keyword("call");
   s.keyword("titlewin");
   s.sym('(');
   int16 k = 0, fore = 0, back = 0;
+  const int at = s.where();
   if (!readnumber(s, 3, "titlewin's position", k, fault)) return false;
   if (k < 1 || k > 6) {
-    fault = {lineno, "titlewin's position is " + std::to_string(k) + ", expected 1 to 6"};
+    fault = {at, "titlewin's position is " + std::to_string(k) + ", expected 1 to 6"};
     return false;
   }
   const std::string name = "title " + std::to_string(k);
@@ -86,35 +127,70 @@ bool readtitlewin(std::string_view line, int lineno, const Dialect& d, WinParams
     return false;
   }
   std::string text;
-  if (!readquoted(s, d.quote, WinParams::kTitleCap, name, text, fault)) return false;
+  if (!readquoted(s, lang, WinParams::kTitleCap, name, text, fault)) return false;
   if (!s.sym(')')) {
     fault = expected(s, ") after the text of " + name);
     return false;
   }
+  if (!statementends(s, lang, "titlewin(...)", fault)) return false;
   p.settitle(k, text);
   p.settitlefore(k, fore);
   p.settitleback(k, back);
   return true;
 }
 
-bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, const Dialect*& dialect,
+namespace {
+
+// A line of Basic in windows.txt: one that begins with CALL, a comment of
+// Basic's, or one that a Basic line before it carries on with " _".
+bool basicline(std::string_view line, bool carried) {
+  LineScan s(line, 0);
+  s.blanks();
+  return carried || s.keyword("call") || s.keyword("rem") || s.sym('\'');
+}
+
+bool carrieson(std::string_view line) {
+  std::string_view t = trimblanks(line);
+  return t.size() >= 2 && t.back() == '_' && (t[t.size() - 2] == ' ' || t[t.size() - 2] == '\t');
+}
+
+}  // namespace
+
+bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
                  ReadFault& fault) {
-  std::size_t open = lines.size();
-  for (std::size_t i = lines.size(); i-- > 0;)
-    if (isopenwin(lines[i])) {
-      open = i;
-      break;
+  // Blocks of either language follow one another: each run of lines in one
+  // language is read in it, and the last openwin of them all is the window.
+  Statements found;
+  std::size_t open = 0;
+  bool any = false;
+  for (std::size_t from = 0; from < lines.size();) {
+    const bool basic = basicline(lines[from], false);
+    std::size_t to = from + 1;
+    bool carried = basic && carrieson(lines[from]);
+    while (to < lines.size() && basicline(lines[to], carried) == basic) {
+      carried = basic && carrieson(lines[to]);
+      ++to;
     }
-  if (open == lines.size()) {
+    const char l = basic ? 'B' : 'P';
+    Statements sts = statements(lines, from, to, l);
+    for (std::size_t i = sts.size(); i-- > 0;)
+      if (isopenwin(sts[i], l)) {
+        found = std::move(sts);
+        open = i;
+        lang = l;
+        any = true;
+        break;
+      }
+    from = to;
+  }
+  if (!any) {
     fault = {0, "no design in it: expected a menu program between two asterisk lines, or "
              "Openwin statements"};
     return false;
   }
   p.clear();
-  const Dialect& d = statementdialect(lines[open]);
-  dialect = &d;
-  if (!readopenwin(lines[open], int(open) + 1, p, fault)) return false;
-  for (std::size_t i = open + 1; i < lines.size(); ++i)
-    if (istitlewin(lines[i]) && !readtitlewin(lines[i], int(i) + 1, d, p, fault)) return false;
+  if (!readopenwin(found[open], lang, p, fault)) return false;
+  for (std::size_t i = open + 1; i < found.size(); ++i)
+    if (istitlewin(found[i], lang) && !readtitlewin(found[i], lang, p, fault)) return false;
   return true;
 }

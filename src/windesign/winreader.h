@@ -1,32 +1,34 @@
-// The window statements read back: an openwin line and its titlewin lines,
-// Pascal or Basic, as the statement generator writes them and as a person
-// may have retouched them (letter case, blanks, an edited number).
+// The window statements read back: an openwin statement and its titlewin
+// statements, Pascal or Basic, as the statement generator writes them and
+// as a person may have retouched them (letter case, blanks, comments, an
+// edited number, a call over several lines, several on a line).
 #pragma once
 #include <string_view>
 #include <vector>
 
-#include "shared/dialect.h"
+#include "windesign/statements.h"
 #include "windesign/stmtscan.h"
 #include "windesign/winparams.h"
 
-// The line is an openwin (titlewin) statement, with or without CALL; its
+// Past the words that only lead into a statement (Pascal's begin, end,
+// else, repeat, and the heads of with, while, for, if and case), so that
+// the scan stands on the statement itself.
+void skipheads(LineScan& s, char lang);
+
+// The statement is an openwin (titlewin) call, with CALL in Basic; its
 // arguments are not looked at.
-bool isopenwin(std::string_view line);
-bool istitlewin(std::string_view line);
-// The language a statement is in: the one whose statement prefix (CALL)
-// begins it, else the one whose statements have none.
-const Dialect& statementdialect(std::string_view line);
+bool isopenwin(const Statement& st, char lang);
+bool istitlewin(const Statement& st, char lang);
 
 // Fields row to zoom of `p` from an openwin statement.
-bool readopenwin(std::string_view line, int lineno, WinParams& p, ReadFault& fault);
-// One title with its colours from a titlewin statement in the language `d`.
-bool readtitlewin(std::string_view line, int lineno, const Dialect& d, WinParams& p,
-                  ReadFault& fault);
+bool readopenwin(const Statement& st, char lang, WinParams& p, ReadFault& fault);
+// One title with its colours from a titlewin statement.
+bool readtitlewin(const Statement& st, char lang, WinParams& p, ReadFault& fault);
 
-// The last window of windows.txt: its last openwin line and every titlewin
-// line after it, in the language of that openwin line, which `dialect`
-// points at after the call. `lines` are the whole file.
-// False with a fault when the file holds no openwin line or one cannot be
-// read; the screen background, which the statements do not carry, is 0.
-bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, const Dialect*& dialect,
+// The last window of windows.txt: its last openwin statement, in whichever
+// language it is written, and every titlewin statement after it. `lines`
+// are the whole file; `lang` becomes 'B' or 'P'. False with a fault when
+// the file holds no openwin statement or one cannot be read; the screen
+// background, which the statements do not carry, is 0.
+bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
                  ReadFault& fault);

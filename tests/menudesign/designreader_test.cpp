@@ -169,7 +169,7 @@ TEST(DesignReader, FilesAPersonWorkedOn) {
                                           "attr(", "ATTR ( "),
                                    "openwin(", "OpenWin ("),
                             "titlewin(", "TitleWin( "),
-                     "    flon      := true;", "\tFlOn := TRUE"),
+                     "    flon      := true;", "\tFlOn := TRUE ;"),
               "item[1]   := 'Open';", "Item [ 1 ]:='Open' ;")},
       {"the record named on its fields, comments, a procedure of its own", P,
        edited(edited(pas, "    startpos  := 2;", "    Mainrec.startpos := 2;  { on Save }"),
@@ -217,7 +217,8 @@ TEST(DesignReader, FaultsNameTheLineAndWhatWasExpected) {
   const std::vector<Bad> bad = {
       {"", 0, "no design in it: expected a menu program between two asterisk lines, or Openwin"},
       {"program x;\r\nbegin\r\nend.\r\n", 0, "no design in it"},
-      {pas.substr(0, pas.find("\r\n{ ***", 10)), 1, "this is the only one"},
+      {pas.substr(0, pas.find("\r\nUses")) + "\r\nprogram x;\r\nbegin\r\nend.\r\n", 1,
+       "this is the only one"},
       {edited(pas, "(5,10,12,40,", "(5,10,1200,40,"), 32,
        "openwin's rows is 1200, more than its field holds (3 places, -99 to 999)"},
       {edited(pas, "startpos  := 2;", "startpos  := 70000;"), 19,
@@ -227,7 +228,7 @@ TEST(DesignReader, FaultsNameTheLineAndWhatWasExpected) {
       {edited(bas, " mflon      = 1", " mflon      = 100"), 17,
        "flon is 100, more than its field holds (2 places, -9 to 99)"},
       {edited(pas, "startpos  := 2;", "startpos  := two;"), 19,
-       "expected a number for startpos, found \"two;\""},
+       "expected a number for startpos, found \"two\""},
       {edited(pas, "    item[3]   := 'Quit';\r\n", ""), 17,
        "itemcount is 3, but items 1, 2 are set"},
       {edited(pas, "    item[3]   := 'Quit';\r\n", "    item[3]   := 'Quit';\r\n    item[4] := 'More';\r\n"),
@@ -238,9 +239,9 @@ TEST(DesignReader, FaultsNameTheLineAndWhatWasExpected) {
        "itemcount is 3, but there is only a CASE for 1"},
       {edited(pas, "    item[3]   := 'Quit';", "    item[16]   := 'Quit';"), 17,
        "item[16]: a menu holds items 1 to 15"},
-      {edited(pas, "    curntpos  := 0;\r\n", ""), 1,
+      {edited(pas, "    curntpos  := 0;\r\n", ""), 11,  // Initmenu's line
        "the menu program of lines 1 to 65 has no curntpos assignment in Initmenu"},
-      {edited(bas, " CALL Openwin(", " CALL Opnwin("), 1, "has no CALL Openwin(...)"},
+      {edited(bas, " CALL Openwin(", " CALL Opnwin("), 23, "has no CALL Openwin(...)"},
       {edited(pas, "'Main'", "'Main"), 34, "expected the closing ' of title 2"},
       {edited(pas, "'Main'", "'" + std::string(31, 'x') + "'"), 34,
        "title 2 is 31 characters long, more than its field holds (30)"},
@@ -251,7 +252,7 @@ TEST(DesignReader, FaultsNameTheLineAndWhatWasExpected) {
        "the menu SUB's name is 18 characters long"},
       {edited(win, "Titlewin(3,", "Titlewin(7,"), 4, "titlewin's position is 7, expected 1 to 6"},
       {edited(win, "Attr(14,1),Attr(15,1)", "Attr(14,1),31"), 1,
-       "expected attr(fore,back) for openwin's border attribute, found \"31,2,Attr(8,0),2,1);\""},
+       "expected attr(fore,back) for openwin's border attribute, found \"31,2,Attr(8,0),2,1)\""},
       {edited(win, "Attr(14,1)", "Attr(14,\x1b[2J)"), 1, "found \"?[2J),Attr(15,1),2,Attr(...\""},
   };
   for (const Bad& b : bad) {

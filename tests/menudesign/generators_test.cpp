@@ -75,11 +75,11 @@ TEST_F(Generators, ValuesAsTheyAreWritten) {
   EXPECT_EQ(linewith(p, "    noattr"), "    noattr    := attr(8,-99);");
   EXPECT_EQ(linewith(p, "  openwin"), "  openwin(5,20,10,40,attr(-7,1),attr(15,1),-3,attr(8,0),2,1);");
   EXPECT_EQ(linewith(p, "  titlewin(5"), "  titlewin(5,attr(-2,1),'Esc');");
-  // Texts go between the quotes unchanged.
-  EXPECT_EQ(linewith(p, "    item[1]"), "    item[1]   := 'Bob's';");
+  // An apostrophe inside a text is doubled, so the program compiles.
+  EXPECT_EQ(linewith(p, "    item[1]"), "    item[1]   := 'Bob''s';");
   EXPECT_EQ(linewith(p, "    item[2]"), "    item[2]   := 'say \"hi\"';");
-  EXPECT_EQ(linewith(p, "    liveitem"), "    liveitem  := '1'0';");
-  EXPECT_EQ(linewith(p, "  titlewin(2"), "  titlewin(2,attr(15,4),'it's');");
+  EXPECT_EQ(linewith(p, "    liveitem"), "    liveitem  := '1''0';");
+  EXPECT_EQ(linewith(p, "  titlewin(2"), "  titlewin(2,attr(15,4),'it''s');");
   EXPECT_EQ(p[4], "  ZOK9b;");
 
   std::vector<std::string> b = basmenulines(mp(), wp(), "9b");
@@ -89,7 +89,8 @@ TEST_F(Generators, ValuesAsTheyAreWritten) {
   EXPECT_EQ(linewith(b, " mnoattr"), " mnoattr    = FNAttr(8,-99)");
   EXPECT_EQ(linewith(b, " CALL Openwin"),
             " CALL Openwin(5,20,10,40,FNAttr(-7,1),FNAttr(15,1),-3,FNAttr(8,0),2,1)");
-  EXPECT_EQ(linewith(b, " mitem$(2)"), " mitem$(2)  = \"say \"hi\"\"");
+  // A double quote cannot stand inside a Basic string: it is joined on as CHR$(34).
+  EXPECT_EQ(linewith(b, " mitem$(2)"), " mitem$(2)  = \"say \" + CHR$(34) + \"hi\" + CHR$(34) + \"\"");
   EXPECT_EQ(linewith(b, " mitem$(1)"), " mitem$(1)  = \"Bob's\"");
   EXPECT_EQ(b[2], "$INCLUDE \"ZUV9b.INC\"");
 

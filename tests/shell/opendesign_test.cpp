@@ -133,8 +133,8 @@ TEST(OpenDesign, WindowsTxtSavedAgainIsTheSameBytesAndTheSamePreview) {
 // and the message names the file written.
 TEST(OpenDesign, ASaveGoesToTheFileOfTheSameNameWhateverItsLetterCase) {
   const OpenCase c = opencases()[0];
-  const std::string pas = crlf(program('P', c.menu, c.win)), bas = crlf(program('B', c.menu, c.win));
-  const std::string win = crlf(winstmts(c.win, 'P'));
+  const std::string pas = crlf(program(P, c.menu, c.win)), bas = crlf(program(B, c.menu, c.win));
+  const std::string win = crlf(winstmts(c.win, *P));
   const std::string menusave = "Space Down Right Down Enter Enter F2 Idle";
   const std::string winsave = "Space Down Down Enter Enter Idle";
   struct Case {

@@ -66,7 +66,7 @@ TEST(OpenErrors, EachBadFileIsNamedWithItsLineAndStatusTwo) {
        "quorvane: arms.bas:12: itemcount is 3, but the CASEs are for 1, 2\n"},
       {"windows.txt", "Openwin(5,10,12,40,Attr(14,1),Attr(15,1),2,Attr(8,0),2);\r\n",
        "--open windows.txt",
-       "quorvane: windows.txt:1: expected a comma between openwin's values, found \");\"\n"},
+       "quorvane: windows.txt:1: expected a comma between openwin's values, found \")\"\n"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.args);

@@ -113,7 +113,7 @@ TEST_F(SaveWin, LinesForOddValues) {
        },
        &kPascalDialect,
        {"Openwin(5,10,10,40,Attr(0,0),Attr(0,0),0,Attr(0,0),0,0);",
-        "Titlewin(1,Attr(0,0),'Bob's \"menu\"');"}},
+        "Titlewin(1,Attr(0,0),'Bob''s \"menu\"');"}},
       {"double quote in Basic",
        [] {
          geometry(5, 10, 10, 40);
@@ -121,7 +121,7 @@ TEST_F(SaveWin, LinesForOddValues) {
        },
        &kBasicDialect,
        {"CALL Openwin(5,10,10,40,FNAttr(0,0),FNAttr(0,0),0,FNAttr(0,0),0,0)",
-        "CALL Titlewin(3,FNAttr(0,0),\"  say \"hi\" 'x'\")"}},
+        "CALL Titlewin(3,FNAttr(0,0),\"  say \" + CHR$(34) + \"hi\" + CHR$(34) + \" 'x'\")"}},
       {"all six titles in order",
        [] {
          geometry(5, 10, 10, 40);
