@@ -124,14 +124,14 @@ struct InitReader {
     return ok;
   }
 
-  bool number(LineScan& s, int offset, const std::string& what, int width = 3) {
+  bool number(LineScan& s, std::size_t offset, const std::string& what, int width = 3) {
     int16 v = 0;
     if (!readnumber(s, width, what, v, fault)) return false;
     out.menu.seti(offset, v);
     return true;
   }
 
-  bool attrpair(LineScan& s, int fore, const std::string& what) {
+  bool attrpair(LineScan& s, std::size_t fore, const std::string& what) {
     int16 f = 0, b = 0;
     if (!readattr(s, what, f, b, fault)) return false;
     out.menu.seti(fore, f);

@@ -70,13 +70,13 @@ bool readopenwin(const Statement& st, char lang, WinParams& p, ReadFault& fault)
   s.keyword("call");
   s.keyword("openwin");
   s.sym('(');
-  auto num = [&](int offset, const char* name) {
+  auto num = [&](std::size_t offset, const char* name) {
     int16 v = 0;
     if (!readnumber(s, 3, std::string("openwin's ") + name, v, fault)) return false;
     p.seti(offset, v);
     return true;
   };
-  auto attr = [&](int fore, int back, const char* name) {
+  auto attr = [&](std::size_t fore, std::size_t back, const char* name) {
     int16 f = 0, b = 0;
     if (!readattr(s, std::string("openwin's ") + name, f, b, fault)) return false;
     p.seti(fore, f);

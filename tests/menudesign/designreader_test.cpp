@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mdfixture.h"
@@ -203,6 +204,154 @@ TEST(DesignReader, FilesAPersonWorkedOn) {
   DesignRead d = readdesign(edited(edited(pas, "(5,10,12,40,", "(5,10,12,30,"), "'Main'", "'Mine'"));
   EXPECT_EQ(d.win.cols(), 30);
   EXPECT_EQ(d.win.title(2), "Mine");
+}
+
+// Valid code laid out as a programmer may lay it out reads as the compiler
+// would read it: every statement of a line, the last assignment of a field,
+// comments anywhere, statements over several lines, any line ends, a
+// byte-order mark, and a program whose asterisk lines are gone.
+TEST(DesignReader, StatementsReadAsTheLanguageReadsThem) {
+  const OpenCase c = opencases()[0];
+  const std::string pas = crlf(program(P, c.menu, c.win)), bas = crlf(program(B, c.menu, c.win));
+  const std::string frameP = "{ " + std::string(56, '*') + " }\r\n", frameB = "'" + std::string(56, '*') + "\r\n";
+  struct Case {
+    const char* what;
+    const Dialect* lang;
+    std::string text;
+    void (*change)(MenuParams&, WinParams&);  // what the edit changed, or none
+  };
+  auto none = [](MenuParams&, WinParams&) {};
+  const std::vector<Case> cases = {
+      {"three statements on a line", P,
+       edited(pas, "    itemcount := 3;\r\n    startpos  := 2;\r\n    curntpos  := 0;",
+              "    itemcount := 3; startpos := 2; curntpos := 0;"),
+       none},
+      {"the last assignment on a line wins", P,
+       edited(pas, "    bartype   := 1;", "    bartype   := 3; bartype := 2;"),
+       [](MenuParams& m, WinParams&) { m.setbartype(2); }},
+      {"a later line sets it again", P,
+       edited(pas, "    noattr    := attr(8,1);", "    noattr    := attr(8,1);\r\n    startpos := 3;"),
+       [](MenuParams& m, WinParams&) { m.setstartpos(3); }},
+      {"comments inside statements", P,
+       edited(edited(edited(pas, "itemcount := 3;", "itemcount := { n } 3;"), "startpos  :=",
+                     "startpos (* two *) :="),
+              "curntpos  := 0;", "curntpos  := 0; // none yet"),
+       none},
+      {"a comment over two lines inside a call", P,
+       edited(pas, "openwin(5,10,", "openwin(5,10, { rows,\r\n  then cols }"), none},
+      {"calls over several lines", P,
+       edited(edited(pas, "openwin(5,10,", "openwin(5,10,\r\n          "), "attr(15,1),2,",
+              "attr(15,1),\r\n  2,"),
+       none},
+      {"a directive and comment marks inside texts", P,
+       edited(edited(edited(pas, "Uses", "{$mode tp}\r\nUses"), "'Open'", "'{Open}'"), "'Esc'",
+              "'(*//;*)'"),
+       [](MenuParams& m, WinParams& w) {
+         m.setitem(1, "{Open}");
+         w.settitle(5, "(*//;*)");
+       }},
+      {"a character code beside a text", P, edited(pas, "'Main'", "'Ma'#105'n'"), none},
+      {"the asterisk lines deleted", P, edited(pas, frameP, ""), none},
+      {"the closing asterisk line deleted", P,
+       pas.substr(0, pas.rfind(frameP)) + pas.substr(pas.rfind(frameP) + frameP.size()), none},
+      {"a byte-order mark", P, "\xEF\xBB\xBF" + pas, none},
+      {"CR line ends", P, edited(pas, "\r\n", "\r"), none},
+      {"LF line ends", P, edited(pas, "\r\n", "\n"), none},
+      {"Basic: statements joined by colons, the last wins", B,
+       edited(edited(bas, " mitemcount = 3\r\n mstartpos  = 2", " mitemcount = 3 : mstartpos = 2"),
+              " mbartype   = 1", " mbartype = 3: mbartype = 2"),
+       [](MenuParams& m, WinParams&) { m.setbartype(2); }},
+      {"Basic: ' and REM comments", B,
+       edited(edited(bas, " mitemcount = 3", " mitemcount = 3 ' three\r\nREM the rest: the same"),
+              "SUB Mainrec", "rem the menu\r\nSUB Mainrec ' it runs the menu"),
+       none},
+      {"Basic: a call carried on with _", B,
+       edited(bas, "FNAttr(15,1),2,", "FNAttr(15,1), _\r\n   2,"), none},
+      {"Basic: CHR$(34) where the generator would put it, or anywhere", B,
+       edited(bas, "\"say \" + CHR$(34) + \"hi\" + CHR$(34) + \"\"",
+              "\"say \" + chr$( 34 ) + \"hi\" + CHR$(34)"),
+       none},
+      {"Basic: the asterisk lines deleted", B, edited(bas, frameB, ""), none},
+      {"Basic: a byte-order mark and CR line ends", B, "\xEF\xBB\xBF" + edited(bas, "\r\n", "\r"),
+       none},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DesignRead d = readdesign(k.text);
+    ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
+    ASSERT_TRUE(d.menu);
+    EXPECT_EQ(d.dialect, k.lang);
+    EXPECT_EQ(d.suffix, "73");
+    MenuParams m = c.menu;
+    WinParams w = c.win;
+    k.change(m, w);
+    EXPECT_EQ(program(k.lang, d.menuparams, d.win), program(k.lang, m, w));
+  }
+
+  // windows.txt laid out by hand reads the same way.
+  const std::string win = crlf(winstmts(c.win, *P)), basw = crlf(winstmts(c.win, *B));
+  const std::vector<std::pair<const char*, std::string>> wins = {
+      {"a byte-order mark", "\xEF\xBB\xBF" + win},
+      {"CR line ends", edited(win, "\r\n", "\r")},
+      {"two statements on a line, and a comment", edited(edited(win, ");\r\nTitlewin(1", "); Titlewin(1"),
+                                                         "(5,10,", "(5, { row, col } 10,")},
+      {"a call over two lines", edited(win, "(5,10,", "(5,\r\n  10,")},
+      {"Basic: a comment, and a call carried on", edited(edited(basw, "(5,10,", "(5, _\r\n 10,"),
+                                                         "\"Main\")", "\"Main\") ' the name")},
+  };
+  for (const auto& [what, text] : wins) {
+    SCOPED_TRACE(what);
+    DesignRead d = readdesign(text);
+    ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
+    EXPECT_FALSE(d.menu);
+    ASSERT_NE(d.dialect, nullptr);
+    EXPECT_EQ(winstmts(d.win, *d.dialect), winstmts(c.win, *d.dialect));
+  }
+}
+
+// What no compiler would take is refused at the line where it stands,
+// however the statement is laid out, and a menu program is never read as
+// its window alone.
+TEST(DesignReader, WhatTheLanguageRefusesIsRefusedAtItsLine) {
+  const OpenCase c = opencases()[0];
+  const std::string pas = crlf(program(P, c.menu, c.win)), bas = crlf(program(B, c.menu, c.win));
+  const std::string frameP = "{ " + std::string(56, '*') + " }\r\n";
+  struct Bad {
+    const char* what;
+    std::string text;
+    int line;
+    const char* fault;
+  };
+  const std::vector<Bad> bad = {
+      {"a semicolon left out runs into the next statement",
+       edited(pas, "    bartype   := 1;", "    bartype   := 1"), 23,
+       "expected ; after the value of bartype, found \"flon      := true\""},
+      {"a semicolon left out after a call", edited(pas, "'Main');", "'Main')"), 35,
+       "expected ; after titlewin(...), found \"titlewin(3"},
+      {"a fault on the second line of a call", edited(pas, "openwin(5,10,12,", "openwin(5,10,\r\n  1200,"),
+       33, "openwin's rows is 1200"},
+      {"an apostrophe left undoubled", edited(pas, "'it''s'", "'it's'"), 35,
+       "expected ) after the text of title 3, found \"s')"},
+      {"a text left open", edited(pas, "'Main'", "'Main"), 34, "expected the closing ' of title 2"},
+      {"asterisk lines gone and no makevmenu: not taken for a window",
+       edited(edited(pas, frameP, ""), "      makevmenu(Mainrec);\r\n", ""), 10,
+       "has no makevmenu(...) call"},
+      {"Basic: two statements without a colon", edited(bas, " mbartype   = 1", " mbartype   = 1 mflon = 1"), 16,
+       "expected the end of the statement after the value of bartype"},
+      {"Basic: something other than a text after +", edited(bas, "\"Main\"", "\"Main\" + x$"), 27,
+       "expected a text between \" and \" or CHR$(34) after +"},
+      {"Basic: a fault on the line a call is carried on to",
+       edited(bas, "FNAttr(15,1),2,", "FNAttr(15,1), _\r\n   2000,"), 26,
+       "openwin's border type is 2000"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.what);
+    DesignRead d = readdesign(b.text);
+    ASSERT_FALSE(d.ok);
+    EXPECT_TRUE(d.menu);
+    EXPECT_EQ(d.fault.line, b.line) << d.fault.what;
+    EXPECT_NE(d.fault.what.find(b.fault), std::string::npos) << d.fault.what;
+  }
 }
 
 TEST(DesignReader, FaultsNameTheLineAndWhatWasExpected) {

@@ -78,7 +78,8 @@ TEST_F(FpcCompile, MenuProgramsOfEveryShape) {
        [] {
          menu({}, "101010101010101");
          for (int i = 1; i <= 15; ++i) mp().setitem(i, "Item " + std::to_string(i));
-         mp().setitem(4, "Bob''s");  // the Pascal way to write an apostrophe
+         mp().setitem(4, "Bob's");  // written doubled, as Pascal has it
+         mp().setitem(6, "''");
          mp().setitem(5, "");
          mp().setitemcount(15);
          mp().setcurntpos(15);
@@ -93,7 +94,7 @@ TEST_F(FpcCompile, MenuProgramsOfEveryShape) {
          wp().seti(WinParams::BORDERTYPE, 16);
          wp().seti(WinParams::SHADOWTYPE, 10);
          for (int k = 1; k <= 6; ++k) {
-           wp().settitle(k, " Title " + std::to_string(k) + " \"x\" ");
+           wp().settitle(k, " Title " + std::to_string(k) + " \"x\" 'y' ");
            wp().settitlefore(k, int16(-k));
            wp().settitleback(k, int16(k * 100));
          }

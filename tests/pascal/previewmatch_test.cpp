@@ -107,6 +107,15 @@ const std::vector<Design>& designs() {
          MenuDesignTest::mp().setstartpos(3);
        },
        {"Up"}},
+      {"apostrophes and quotes in the items and titles",
+       [] {
+         frame(1, 2, 0);
+         titles({});
+         MenuDesignTest::wp().settitle(2, "Bob's shop");
+         MenuDesignTest::wp().settitle(5, "'quoted' \"twice\"");
+         MenuDesignTest::menu({"Don't", "''", "Say \"hi\""}, "111");
+       },
+       {"Down"}},
       {"the same on a monochrome display (NO_COLOR)",
        [] {
          frame(2, 4, 1);

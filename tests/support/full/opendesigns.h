@@ -85,5 +85,19 @@ inline std::vector<OpenCase> opencases() {
   d.menu.setprocname("1st");
   d.menu.setmenuname("Initmenu");
   v.push_back(d);
+
+  // Texts that are all quotes or comment marks, and an empty item: each
+  // language writes them so that its compiler reads them back whole.
+  OpenCase e{"QuotesAndEmptyTexts", {}, {}};
+  window(e.win, {4, 30, 10, 30, 15, 1, 15, 1, 1, 8, 0, 2, 0});
+  title(e.win, 1, "'", 14, 1);
+  title(e.win, 3, "\"\"", 14, 1);
+  title(e.win, 4, "{ (* // ; : REM", 14, 1);
+  title(e.win, 6, "''x'' \"y\" _", 14, 1);
+  menu(e.menu, {"", "'", "\"", "Don't say \"no\"", "  ' REM :", "a;b"}, "110111",
+       {1, 4, 2, 1, 0, 7, 14, 1, 8, 1});
+  e.menu.setprocname("Quotes");
+  e.menu.setmenuname("Quotemenu");
+  v.push_back(e);
   return v;
 }
