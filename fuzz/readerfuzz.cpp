@@ -85,5 +85,18 @@ std::vector<std::string> readerseeds() {
     }
     seeds.push_back(crlf(unitlines(u)));
   }
+  // The layouts a person gives a program: a byte-order mark, CR line ends,
+  // no asterisk lines, comments and statements run together.
+  const OpenCase c = opencases()[0];
+  std::string pas = crlf(pasmenulines(c.menu, c.win, "73"));
+  std::string cr, bare;
+  for (char ch : pas)
+    if (ch != '\n') cr += ch;
+  for (const std::string& l : basmenulines(c.menu, c.win, "73"))
+    if (l.find("****") == std::string::npos) bare += l + " ' note\n";
+  seeds.push_back("\xEF\xBB\xBF" + cr);
+  seeds.push_back(bare);
+  seeds.push_back("(* a *) Openwin(5, { r } 10,\n 12,40,Attr(14,1),Attr(15,1),2,Attr(8,0),2,1); "
+                  "Titlewin(2,Attr(14,1),'it''s'#39); // end\n");
   return seeds;
 }
