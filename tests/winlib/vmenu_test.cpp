@@ -321,3 +321,33 @@ TEST_F(VMenuTest, OffScreenPlacesAreHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// An item that starts left of column 1 runs on from the row above, as text
+// does in screen memory, and its first-letter colour and its bar run the
+// same way, cell for cell with its text.
+TEST_F(VMenuTest, AnItemLeftOfColumnOneKeepsItsColoursWhereItsTextIs) {
+  closewin();
+  openwin(5, 3, 6, 5, kText, kText, 1, 0, 0, 0);
+  m.item[1] = std::string(1, 'W') + std::string(29, 'w');  // 30 long: it starts at column -10
+  m.itemcount = 1;
+  m.liveitem = "1";
+  m.bartype = 2;
+  ASSERT_FALSE(run(""));
+  Frame s = screen();
+  // Column -10 of row 6 is column 70 of row 5.
+  EXPECT_EQ(s.ch(5, 70), 'W');
+  EXPECT_EQ(rowtext(s, 6, 1, 19), std::string(19, 'w'));
+  // The bar covers the text and a cell either side: columns 69 to 80 of row
+  // 5 and 1 to 20 of row 6.
+  for (int c = 69; c <= 80; ++c) EXPECT_EQ(s.attrib(5, c), kHigh) << c;
+  for (int c = 1; c <= 20; ++c) EXPECT_EQ(s.attrib(6, c), kHigh) << c;
+  EXPECT_EQ(s.attrib(5, 68), 0x07);
+  // With no bar, the first letter keeps its colour on the wrapped cell.
+  m.bartype = 0;
+  ASSERT_FALSE(run(""));
+  EXPECT_EQ(screen().attrib(5, 70), kFirst);
+}
+
+}  // namespace
