@@ -156,7 +156,7 @@ TEST(OpenErrors, TheLineQuotesAShortRunOfPrintableText) {
   };
   const std::vector<Case> cases = {
       {"controls found", open + "2\x9b" "2J\x1b[2J\xc2\x9b\x7f);\r\n",
-       "quorvane: f.txt:1: expected a number for openwin's shadow type, found \"2?2J?[2J??\?);\"\n"},
+       "quorvane: f.txt:1: expected a number for openwin's shadow type, found \"2?2J?[2J??\?)\"\n"},
       {"a long run found", open + "2" + std::string(1000, '\x9b') + ");\r\n",
        "quorvane: f.txt:1: expected a number for openwin's shadow type, found \"2" + std::string(23, '?') +
            "...\"\n"},
