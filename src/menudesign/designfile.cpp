@@ -43,10 +43,37 @@ bool unitsections(DesignFile& f) {
       f.fault = {int(i) + 2, "design " + m->name + " has no asterisk line to end it"};
       return true;
     }
-    f.designs.push_back({m->menu, lang, i, j, m});
+    f.designs.push_back({m->menu, lang, i, j, m, true});
     i = j;
   }
   return unit;
+}
+
+// A program found by its procedures: the language in which its Initmenu
+// comes last in the file, and the lines of its statements (0-based).
+struct Found {
+  const Dialect* lang = nullptr;
+  int line = 0;  // of its Initmenu (1-based)
+  std::size_t first = 0, last = 0;
+};
+
+int lastlineof(const Statement& st) { return st.nstarts ? st.starts[st.nstarts - 1].line : 0; }
+
+Found byprocedures(const Lines& lines) {
+  Found best;
+  for (const Dialect* d : dialects()) {
+    const Statements all = statements(lines, 0, lines.size(), d->grammar);
+    std::size_t first = 0, last = 0;
+    if (!findprogram(all, d->grammar, first, last)) continue;
+    // Where it lies: the line of its last statement, the later program wins.
+    const int initline = all[last - 1].line();
+    if (initline <= best.line) continue;
+    best.lang = d;
+    best.line = initline;
+    best.first = std::size_t(all[first].line() - 1);
+    best.last = std::size_t(lastlineof(all[last - 1]) - 1);
+  }
+  return best;
 }
 
 // Menu programs: the last asterisk line with the one of the same language
@@ -66,19 +93,18 @@ void programs(DesignFile& f) {
                                    "this is the only one"};
       break;
     }
-    found.push_back({true, lang, p, k, std::nullopt});
+    found.push_back({true, lang, p, k, std::nullopt, true});
     k = p;
   }
   f.designs.assign(found.rbegin(), found.rend());
 }
 
-// Windows: each openwin line with the titlewin lines up to the next one.
+// Windows: each openwin statement with the titlewin statements up to the
+// next one.
 void windows(DesignFile& f) {
-  const Lines& lines = f.lines;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!isopenwin(lines[i])) continue;
-    if (!f.designs.empty()) f.designs.back().last = i - 1;
-    f.designs.push_back({false, &statementdialect(lines[i]), i, lines.size() - 1, std::nullopt});
+  for (const OpenwinAt& w : findopenwins(f.lines)) {
+    if (!f.designs.empty()) f.designs.back().last = w.line - 1;
+    f.designs.push_back({false, dialectof(w.lang), w.line, f.lines.size() - 1, std::nullopt});
   }
   if (f.designs.empty())
     f.fault = {0, "no design in it: expected a menu program between two asterisk lines, or "
@@ -91,12 +117,21 @@ DesignFile finddesigns(std::string_view text) {
   DesignFile f;
   f.lines = splitlines(text);
   if (unitsections(f)) return f;
-  bool framed = false;
-  for (std::string_view l : f.lines) framed = framed || frameline(l) != nullptr;
-  if (framed)
-    programs(f);
-  else
+  std::size_t lastframe = f.lines.size();
+  for (std::size_t i = 0; i < f.lines.size(); ++i)
+    if (frameline(f.lines[i]) != nullptr) lastframe = i;
+  // A menu program is found by its procedures too, when its asterisk lines
+  // are gone or it follows the last of them; it is never taken for a file
+  // of window statements.
+  const Found found = byprocedures(f.lines);
+  if (lastframe < f.lines.size()) programs(f);
+  const bool framed = !f.designs.empty();
+  if (found.lang && (!framed || found.line > int(lastframe) + 1)) {
+    f.fault = {};
+    f.designs.push_back({true, found.lang, found.first, found.last, std::nullopt, false});
+  } else if (lastframe == f.lines.size()) {
     windows(f);
+  }
   return f;
 }
 
@@ -111,7 +146,9 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
     // count from the block's first line.
     const Lines block(f.lines.begin() + std::ptrdiff_t(s.first),
                       f.lines.begin() + std::ptrdiff_t(s.last) + 1);
-    d.ok = readwindows(block, d.win, d.dialect, d.fault);
+    char grammar = 0;
+    d.ok = readwindows(block, d.win, grammar, d.fault);
+    d.dialect = dialectof(grammar);
     if (!d.ok && d.fault.line > 0) d.fault.line += int(s.first);
   } else {
     MenuProgram p;
@@ -121,7 +158,18 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
       init = unitinitname(s.unit->name);
       shape = {init, false, !s.dialect->menurecord};
     }
-    d.ok = readmenuprogram(f.lines, s.first, s.last, *s.dialect, p, d.fault, shape);
+    const char g = s.dialect->grammar;
+    if (s.framed) {
+      d.ok = readmenuprogram(statements(f.lines, s.first + 1, s.last, g), g, int(s.first) + 1,
+                             int(s.last) + 1, p, d.fault, shape);
+    } else {
+      // Found by its procedures: its statements found again in its lines.
+      const Statements all = statements(f.lines, s.first, s.last + 1, g);
+      std::size_t from = 0, to = all.size();
+      findprogram(all, g, from, to);
+      d.ok = readmenuprogram(all.slice(from, to), g, int(s.first) + 1, int(s.last) + 1, p, d.fault,
+                             shape);
+    }
     if (d.ok) {
       d.menuparams = p.menu;
       d.win = p.win;

@@ -16,11 +16,11 @@ bool isdecl(const Statement& st, char lang, std::string& name) {
   return true;
 }
 
-bool isinitmenu(const Statement& st, char lang) {
+bool isinitmenu(const Statement& st, char lang, std::string_view init = "initmenu") {
   std::string name;
   if (!isdecl(st, lang, name)) return false;
   LineScan s(name, 0);
-  return s.keyword("initmenu") && (s.atend() || s.sym('('));
+  return s.keyword(init) && (s.atend() || s.sym('('));
 }
 
 bool ismakevmenu(const Statement& st, char lang) {
@@ -79,6 +79,7 @@ const char* const kFieldNames[kFields] = {"itemcount", "startpos", "curntpos", "
 // Reads Initmenu's assignments, one line at a time.
 struct InitReader {
   char lang;
+  bool anyprefix;
   MenuProgram& out;
   ReadFault& fault;
   std::bitset<kFields> seen;
@@ -102,6 +103,7 @@ struct InitReader {
       s.keyword("let");
       s.blanks();
       if (s.pos >= s.text.size()) return false;
+      if (anyprefix) return prefixed(s, f);
       ++s.pos;  // the variables' one-letter prefix
     }
     // In Basic the name follows its prefix directly.
@@ -111,6 +113,23 @@ struct InitReader {
       LineScan t = s;
       if (t.keyword(name(Field(k)))) {
         s = t;
+        f = Field(k);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A shared variable whose name ends in a field's name ("mainitemcount");
+  // the longer names are tried first, so "liveitem$" is not taken for "item$".
+  bool prefixed(LineScan& s, Field& f) const {
+    std::size_t end = s.pos;
+    while (end < s.text.size() && (isnamechar(s.text[end]) || s.text[end] == '$')) ++end;
+    const std::string_view var = s.text.substr(s.pos, end - s.pos);
+    for (int k = 0; k < kFields; ++k) {
+      const std::string n = name(Field(k));
+      if (var.size() > n.size() && sameletters(var.substr(var.size() - n.size()), n)) {
+        s.pos = end;
         f = Field(k);
         return true;
       }
@@ -241,7 +260,7 @@ std::string numberlist(const std::bitset<16>& set, const std::string& extra, int
 }  // namespace
 
 bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastline,
-                     MenuProgram& out, ReadFault& fault) {
+                     MenuProgram& out, ReadFault& fault, const MenuShape& shape) {
   out = MenuProgram{};
   const std::string where = "the menu program of lines " + std::to_string(firstline) + " to " +
                             std::to_string(lastline);
@@ -254,11 +273,13 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
 
   std::size_t init = end;
   for (std::size_t i = 0; i < end; ++i)
-    if (isinitmenu(sts[i], lang)) {
+    if (isinitmenu(sts[i], lang, shape.init)) {
       init = i;
       break;
     }
-  if (init == end) return missing(std::string(proc) + " Initmenu", firstline);
+  if (init == end)
+    return missing(std::string(proc) + " " + (shape.formnames ? "Initmenu" : std::string(shape.init)),
+                   firstline);
   std::size_t make = end;
   for (std::size_t i = init + 1; i < end; ++i)
     if (ismakevmenu(sts[i], lang)) {
@@ -283,7 +304,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
 
   // A name the save form could not hold would not be written back as read.
   auto fits = [&](const std::string& name, const Statement& at, const char* what) {
-    if (name.size() <= std::size_t(MenuParams::kNameCap)) return true;
+    if (!shape.formnames || name.size() <= std::size_t(MenuParams::kNameCap)) return true;
     fault = {at.line(), std::string(what) + " is " + std::to_string(name.size()) +
                             " characters long, more than its field holds (15)"};
     return false;
@@ -304,7 +325,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
     out.menu.setprocname(menuname);
   }
 
-  InitReader r{lang, out, fault, {}, {}, 0};
+  InitReader r{lang, shape.anyprefix, out, fault, {}, {}, 0};
   for (std::size_t i = init + 1; i < menuproc; ++i)
     if (!r.line(sts[i])) return false;
   for (int k = 0; k < ITEM; ++k)

@@ -35,7 +35,7 @@ struct MenuShape {
 // The statements of one program, `lang` 'P' or 'B', which lies on lines
 // `firstline` to `lastline` (1-based, for a fault that names the program).
 bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastline,
-                     MenuProgram& out, ReadFault& fault);
+                     MenuProgram& out, ReadFault& fault, const MenuShape& shape = {});
 
 // The last program of `lang` among the statements (its Initmenu, or its
 // makevmenu call when Initmenu is gone), found by its procedures rather

@@ -96,6 +96,12 @@ std::string Dialect::defaultfile() const {
 
 std::span<const Dialect* const> dialects() { return kDialects; }
 
+const Dialect* dialectof(char grammar) {
+  for (const Dialect* d : kDialects)
+    if (d->grammar == grammar) return d;
+  return nullptr;
+}
+
 const Dialect* dialectatmenupos(int16 pos) {
   for (const Dialect* d : kDialects)
     if (d->menupos == pos) return d;

@@ -66,6 +66,8 @@ struct Dialect {
 
 // Every output language, in the order of the language menu.
 std::span<const Dialect* const> dialects();
+// The language whose code is cut by `grammar`; null for no such one.
+const Dialect* dialectof(char grammar);
 // The language at `pos` in the language menu; null for any other position
 // (Esc, Left or Right leave the menu with 0).
 const Dialect* dialectatmenupos(int16 pos);

@@ -156,6 +156,29 @@ bool carrieson(std::string_view line) {
 
 }  // namespace
 
+std::vector<OpenwinAt> findopenwins(const std::vector<std::string_view>& lines) {
+  // The runs of lines in one language, as readwindows takes them.
+  std::vector<OpenwinAt> found;
+  for (std::size_t from = 0; from < lines.size();) {
+    const bool basic = basicline(lines[from], false);
+    std::size_t to = from + 1;
+    bool carried = basic && carrieson(lines[from]);
+    while (to < lines.size() && basicline(lines[to], carried) == basic) {
+      carried = basic && carrieson(lines[to]);
+      ++to;
+    }
+    const char l = basic ? 'B' : 'P';
+    const Statements sts = statements(lines, from, to, l);
+    for (std::size_t i = 0; i < sts.size(); ++i) {
+      if (!isopenwin(sts[i], l)) continue;
+      const std::size_t at = std::size_t(sts[i].line() - 1);
+      if (found.empty() || found.back().line != at) found.push_back({at, l});
+    }
+    from = to;
+  }
+  return found;
+}
+
 bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
                  ReadFault& fault) {
   // Blocks of either language follow one another: each run of lines in one

@@ -32,3 +32,11 @@ bool readtitlewin(const Statement& st, char lang, WinParams& p, ReadFault& fault
 // background, which the statements do not carry, is 0.
 bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
                  ReadFault& fault);
+
+// Where each window of windows.txt begins: the line (0-based) of each
+// openwin statement and its language; several on one line count once.
+struct OpenwinAt {
+  std::size_t line;
+  char lang;
+};
+std::vector<OpenwinAt> findopenwins(const std::vector<std::string_view>& lines);
