@@ -129,6 +129,9 @@ TEST(UnitFile, AFileIsCutIntoItsDesignsInOrder) {
     std::vector<std::pair<bool, const Dialect*>> designs;  // menu?, language
     std::vector<std::size_t> starts;             // 1-based lines
   };
+  std::vector<std::string> bare;
+  for (const std::string& l : pasmenulines(a.menu, a.win, "73"))
+    if (l.find("*****") == std::string::npos) bare.push_back(l);
   std::vector<std::string> wins = winstmts(a.win, kPascalDialect);
   const std::size_t na = wins.size();
   for (const std::string& l : winstmts(b.win, kBasicDialect)) wins.push_back(l);
@@ -139,6 +142,13 @@ TEST(UnitFile, AFileIsCutIntoItsDesignsInOrder) {
       {"three windows", crlf(wins),
        {{false, &kPascalDialect}, {false, &kBasicDialect}, {false, &kPascalDialect}},
        {1, na + 1, wins.size()}},
+      // It begins at its first statement, after the blank line the frame had under it.
+      {"a program without its asterisk lines", crlf(bare), {{true, &kPascalDialect}}, {2}},
+      {"a window begins at its statement, not its line",
+       "Openwin(5,10,12,40,Attr(14,1),Attr(15,1),2,Attr(8,0),2,1); Titlewin(1,Attr(14,1),'A');\n"
+       "Titlewin(2,Attr(14,1),'B'); Openwin(1,1,3,3,Attr(7,1),Attr(7,1),1,Attr(8,0),0,0);\n",
+       {{false, &kPascalDialect}, {false, &kPascalDialect}},
+       {1, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +167,37 @@ TEST(UnitFile, AFileIsCutIntoItsDesignsInOrder) {
   EXPECT_EQ(readdesignof(f, 1).win.title(3), "it's");
   EXPECT_EQ(readdesignof(f, 2).win.title(3), "Three");
   EXPECT_EQ(readdesignof(f, 3).win.title(1), "");
+}
+
+// A unit's section worked on by hand reads as its compiler reads it: two
+// statements on one line, a comment after one.
+TEST(UnitFile, ASectionWorkedOnByHandComesBackAsSaved) {
+  const OpenCase c = opencases()[0];
+  for (const Dialect* unitlang : dialects()) {
+    SCOPED_TRACE(unitlang->name);
+    UnitPart menu;
+    menu.marker = {"main", true, 1, "MENU.PAS", &kPascalDialect, "r", "p"};
+    menu.menu = c.menu;
+    menu.menu.setprocname("r");
+    menu.menu.setmenuname("p");
+    menu.win = c.win;
+    std::vector<std::string> lines = unitlines(unitof(unitlang, {menu}, "80"));
+    std::size_t at = 0;
+    while (at + 1 < lines.size() && !(lines[at].find("itemcount") != std::string::npos &&
+                                      lines[at].find('=') != std::string::npos))
+      ++at;
+    ASSERT_LT(at + 1, lines.size());
+    const bool basic = !unitlang->menurecord;
+    lines[at] += (basic ? " : " : " ") + lines[at + 1] + (basic ? " ' edited" : " { edited }");
+    lines.erase(lines.begin() + std::ptrdiff_t(at) + 1);
+    const std::string text = crlf(lines);
+    const DesignFile f = finddesigns(text);
+    ASSERT_EQ(f.designs.size(), 1u) << f.fault.what;
+    const DesignRead d = readdesignof(f, 1);
+    ASSERT_TRUE(d.ok) << d.fault.line << ": " << d.fault.what;
+    EXPECT_EQ(program(&kPascalDialect, d.menuparams, d.win, d.suffix),
+              program(&kPascalDialect, menu.menu, menu.win, "80"));
+  }
 }
 
 }  // namespace
