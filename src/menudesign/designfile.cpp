@@ -146,7 +146,7 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
     // count from the block's first line.
     const Lines block(f.lines.begin() + std::ptrdiff_t(s.first),
                       f.lines.begin() + std::ptrdiff_t(s.last) + 1);
-    char grammar = 0;
+    Grammar grammar = Grammar::Pascal;
     d.ok = readwindows(block, d.win, grammar, d.fault);
     d.dialect = dialectof(grammar);
     if (!d.ok && d.fault.line > 0) d.fault.line += int(s.first);
@@ -158,7 +158,7 @@ DesignRead readdesignof(const DesignFile& f, std::size_t k) {
       init = unitinitname(s.unit->name);
       shape = {init, false, !s.dialect->menurecord};
     }
-    const char g = s.dialect->grammar;
+    const Grammar g = s.dialect->grammar;
     if (s.framed) {
       d.ok = readmenuprogram(statements(f.lines, s.first + 1, s.last, g), g, int(s.first) + 1,
                              int(s.last) + 1, p, d.fault, shape);

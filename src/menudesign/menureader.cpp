@@ -9,24 +9,24 @@ namespace {
 using Lines = std::vector<std::string_view>;
 
 // The declaration of a procedure (Pascal) or SUB (Basic); its name in `name`.
-bool isdecl(const Statement& st, char lang, std::string& name) {
+bool isdecl(const Statement& st, Grammar lang, std::string& name) {
   LineScan s(st);
-  if (!s.keyword(lang == 'B' ? "sub" : "procedure")) return false;
+  if (!s.keyword(lang == Grammar::Basic ? "sub" : "procedure")) return false;
   name = std::string(s.rest());
   return true;
 }
 
-bool isinitmenu(const Statement& st, char lang, std::string_view init = "initmenu") {
+bool isinitmenu(const Statement& st, Grammar lang, std::string_view init = "initmenu") {
   std::string name;
   if (!isdecl(st, lang, name)) return false;
   LineScan s(name, 0);
   return s.keyword(init) && (s.atend() || s.sym('('));
 }
 
-bool ismakevmenu(const Statement& st, char lang) {
+bool ismakevmenu(const Statement& st, Grammar lang) {
   LineScan s(st);
   skipheads(s, lang);
-  if (lang == 'B' && !s.keyword("call")) return false;
+  if (lang == Grammar::Basic && !s.keyword("call")) return false;
   return s.keyword("makevmenu") && s.sym('(');
 }
 
@@ -46,8 +46,8 @@ bool isrecorddecl(std::string_view line, std::string& name) {
 
 // The suffix after "ZOK" in a uses clause (Pascal) or between "ZUV" and
 // ".INC" on an include line (Basic).
-bool findsuffix(std::string_view line, char lang, std::string& suffix) {
-  if (lang == 'B') {
+bool findsuffix(std::string_view line, Grammar lang, std::string& suffix) {
+  if (lang == Grammar::Basic) {
     if (findletters(line, "$include") == std::string_view::npos) return false;
     std::size_t at = findletters(line, "zuv");
     if (at == std::string_view::npos) return false;
@@ -78,7 +78,7 @@ const char* const kFieldNames[kFields] = {"itemcount", "startpos", "curntpos", "
 
 // Reads Initmenu's assignments, one line at a time.
 struct InitReader {
-  char lang;
+  Grammar lang;
   bool anyprefix;
   MenuProgram& out;
   ReadFault& fault;
@@ -87,14 +87,14 @@ struct InitReader {
   int countline = 0;      // where itemcount is set
 
   std::string name(Field f) const {
-    if (lang == 'P') return kFieldNames[f];
+    if (lang == Grammar::Pascal) return kFieldNames[f];
     return std::string(kFieldNames[f]) + (f == LIVEITEM || f == ITEM ? "$" : "");
   }
 
   // The field the assignment on this line sets; the scan is then past its name.
   bool field(LineScan& s, Field& f) const {
     s.blanks();
-    if (lang == 'P') {
+    if (lang == Grammar::Pascal) {
       // "with" puts the record's name in front of the fields; a person may too.
       LineScan t = s;
       std::string_view rec = t.token(".:[=;");
@@ -107,7 +107,7 @@ struct InitReader {
       ++s.pos;  // the variables' one-letter prefix
     }
     // In Basic the name follows its prefix directly.
-    if (lang == 'B' && s.pos < s.text.size() && (s.text[s.pos] == ' ' || s.text[s.pos] == '\t'))
+    if (lang == Grammar::Basic && s.pos < s.text.size() && (s.text[s.pos] == ' ' || s.text[s.pos] == '\t'))
       return false;
     for (int k = 0; k < kFields; ++k) {
       LineScan t = s;
@@ -138,8 +138,8 @@ struct InitReader {
   }
 
   bool assign(LineScan& s, const std::string& what) {
-    bool ok = lang == 'P' ? s.sym(':') && s.sym('=') : s.sym('=');
-    if (!ok) fault = expected(s, std::string(lang == 'P' ? ":=" : "=") + " after " + what);
+    bool ok = lang == Grammar::Pascal ? s.sym(':') && s.sym('=') : s.sym('=');
+    if (!ok) fault = expected(s, std::string(lang == Grammar::Pascal ? ":=" : "=") + " after " + what);
     return ok;
   }
 
@@ -168,7 +168,7 @@ struct InitReader {
     std::string str;
     int16 index = 0;
     if (f == ITEM) {
-      const char open = lang == 'P' ? '[' : '(', close = lang == 'P' ? ']' : ')';
+      const char open = lang == Grammar::Pascal ? '[' : '(', close = lang == Grammar::Pascal ? ']' : ')';
       if (!s.sym(open)) {
         fault = expected(s, std::string(1, open) + " after " + what);
         return false;
@@ -204,7 +204,7 @@ struct InitReader {
         out.menu.setliveitem(str);
         break;
       case FLON:
-        if (lang == 'B') {
+        if (lang == Grammar::Basic) {
           if (!number(s, MenuParams::FLON, what, 2)) return false;
         } else if (s.keyword("true")) {
           out.menu.setflon(1);
@@ -227,14 +227,14 @@ struct InitReader {
 };
 
 // A case arm's number: "  3 : ..." in Pascal, "CASE 3 ..." in Basic.
-bool armlabel(const Statement& st, char lang, int& label) {
+bool armlabel(const Statement& st, Grammar lang, int& label) {
   LineScan s(st);
   skipheads(s, lang);
-  if (lang == 'B' && !s.keyword("case")) return false;
+  if (lang == Grammar::Basic && !s.keyword("case")) return false;
   std::string_view t = s.token(":");
   if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
-  if (lang == 'P') {
+  if (lang == Grammar::Pascal) {
     if (!s.sym(':')) return false;
     if (s.pos < s.text.size() && s.text[s.pos] == '=') return false;  // an assignment
   }
@@ -259,7 +259,7 @@ std::string numberlist(const std::bitset<16>& set, const std::string& extra, int
 
 }  // namespace
 
-bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastline,
+bool readmenuprogram(const Statements& sts, Grammar lang, int firstline, int lastline,
                      MenuProgram& out, ReadFault& fault, const MenuShape& shape) {
   out = MenuProgram{};
   const std::string where = "the menu program of lines " + std::to_string(firstline) + " to " +
@@ -268,7 +268,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
     fault = {line, where + " has no " + what};
     return false;
   };
-  const char* proc = lang == 'B' ? "SUB" : "procedure";
+  const char* proc = lang == Grammar::Basic ? "SUB" : "procedure";
   const std::size_t end = sts.size();
 
   std::size_t init = end;
@@ -287,7 +287,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
       break;
     }
   if (make == end)
-    return missing(lang == 'B' ? "CALL Makevmenu(...)" : "makevmenu(...) call", sts[init].line());
+    return missing(lang == Grammar::Basic ? "CALL Makevmenu(...)" : "makevmenu(...) call", sts[init].line());
   // The menu's own procedure is the one that calls makevmenu.
   std::size_t menuproc = make;
   std::string menuname;
@@ -309,7 +309,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
                             " characters long, more than its field holds (15)"};
     return false;
   };
-  if (lang == 'P') {
+  if (lang == Grammar::Pascal) {
     std::size_t at = init;
     std::string rec;
     for (std::size_t i = 0; i < init && at == init; ++i)
@@ -339,7 +339,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
       break;
     }
   if (open == make)
-    return missing(lang == 'B' ? "CALL Openwin(...)" : "openwin(...) call", sts[menuproc].line());
+    return missing(lang == Grammar::Basic ? "CALL Openwin(...)" : "openwin(...) call", sts[menuproc].line());
   if (!readopenwin(sts[open], lang, out.win, fault)) return false;
   for (std::size_t i = open + 1; i < make; ++i)
     if (istitlewin(sts[i], lang) && !readtitlewin(sts[i], lang, out.win, fault)) return false;
@@ -369,7 +369,7 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
   }
   if (arms != want || !extra.empty()) {
     std::string list = numberlist(arms, extra, k);
-    const std::string arm = lang == 'P' ? "case arm" : "CASE";
+    const std::string arm = lang == Grammar::Pascal ? "case arm" : "CASE";
     fault = {r.countline, count + (k == 0   ? "there is no " + arm + " for an item"
                                    : k == 1 ? "there is only a " + arm + " for " + list
                                             : "the " + arm + "s are for " + list)};
@@ -381,15 +381,15 @@ bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastli
 namespace {
 
 // The statement that ends a program: "end." in Pascal, END alone in Basic.
-bool isprogramend(const Statement& st, char lang) {
+bool isprogramend(const Statement& st, Grammar lang) {
   LineScan s(st);
   if (!s.keyword("end")) return false;
-  return lang == 'B' ? s.atend() : s.sym('.') && s.atend();
+  return lang == Grammar::Basic ? s.atend() : s.sym('.') && s.atend();
 }
 
 }  // namespace
 
-bool findprogram(const Statements& sts, char lang, std::size_t& first,
+bool findprogram(const Statements& sts, Grammar lang, std::size_t& first,
                  std::size_t& last) {
   // Its Initmenu; else its makevmenu call, so that a menu program that lost
   // its Initmenu is refused as such rather than read as its window.

@@ -32,13 +32,13 @@ struct MenuShape {
   bool anyprefix = false;              // shared variables: any prefix before a field's name
 };
 
-// The statements of one program, `lang` 'P' or 'B', which lies on lines
+// The statements of one program in `lang`, which lies on lines
 // `firstline` to `lastline` (1-based, for a fault that names the program).
-bool readmenuprogram(const Statements& sts, char lang, int firstline, int lastline,
+bool readmenuprogram(const Statements& sts, Grammar lang, int firstline, int lastline,
                      MenuProgram& out, ReadFault& fault, const MenuShape& shape = {});
 
 // The last program of `lang` among the statements (its Initmenu, or its
 // makevmenu call when Initmenu is gone), found by its procedures rather
 // than its asterisk lines: [first, last) of `sts`. False when there is none.
-bool findprogram(const Statements& sts, char lang, std::size_t& first,
+bool findprogram(const Statements& sts, Grammar lang, std::size_t& first,
                  std::size_t& last);

@@ -27,7 +27,7 @@ const Dialect kBasicDialect{
     .menulabel = "Basic ",
     .framestart = "'",
     .frameend = "",
-    .grammar = 'B',
+    .grammar = Grammar::Basic,
     .quote = '"',
     .quotetext = indoublequotes,
     .prefix = "CALL ",
@@ -57,7 +57,7 @@ const Dialect kPascalDialect{
     .menulabel = "Pascal",
     .framestart = "{ ",
     .frameend = " }",
-    .grammar = 'P',
+    .grammar = Grammar::Pascal,
     .quote = '\'',
     .quotetext = inapostrophes,
     .prefix = "",
@@ -96,7 +96,7 @@ std::string Dialect::defaultfile() const {
 
 std::span<const Dialect* const> dialects() { return kDialects; }
 
-const Dialect* dialectof(char grammar) {
+const Dialect* dialectof(Grammar grammar) {
   for (const Dialect* d : kDialects)
     if (d->grammar == grammar) return d;
   return nullptr;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/types.h"
+#include "shared/grammar.h"
 
 // How a window's library calls are spelt in one kind of output.
 struct CallNames {
@@ -29,8 +30,8 @@ struct Dialect {
   const char* frameend;
 
   // How its code is cut into statements and comments and its texts read
-  // back: 'P' as Pascal does, 'B' as Basic does (windesign/statements.h).
-  char grammar;
+  // back (windesign/statements.h).
+  Grammar grammar;
   char quote;                                     // around a text
   std::string (*quotetext)(std::string_view text);  // a text between quotes
   const char* prefix;      // before each statement
@@ -66,8 +67,8 @@ struct Dialect {
 
 // Every output language, in the order of the language menu.
 std::span<const Dialect* const> dialects();
-// The language whose code is cut by `grammar`; null for no such one.
-const Dialect* dialectof(char grammar);
+// The language whose code is cut by `grammar`.
+const Dialect* dialectof(Grammar grammar);
 // The language at `pos` in the language menu; null for any other position
 // (Esc, Left or Right leave the menu with 0).
 const Dialect* dialectatmenupos(int16 pos);

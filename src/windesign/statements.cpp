@@ -170,10 +170,10 @@ Statements Statements::slice(std::size_t from, std::size_t to) const {
 }
 
 Statements statements(const std::vector<std::string_view>& lines, std::size_t from, std::size_t to,
-                      char lang) {
+                      Grammar lang) {
   Gather g;
   if (to > lines.size()) to = lines.size();
-  if (lang == 'B')
+  if (lang == Grammar::Basic)
     basic(lines, from, to, g);
   else
     pascal(lines, from, to, g);

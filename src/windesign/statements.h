@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/grammar.h"
+
 // Where a file line (1-based) begins in a statement's text.
 struct LineStart {
   std::uint32_t at;
@@ -41,7 +43,7 @@ class Statements {
 
  private:
   friend struct Gather;
-  friend Statements statements(const std::vector<std::string_view>&, std::size_t, std::size_t, char);
+  friend Statements statements(const std::vector<std::string_view>&, std::size_t, std::size_t, Grammar);
   struct Rec {
     std::uint32_t start, len, firststart;  // in text and starts
   };
@@ -54,7 +56,7 @@ class Statements {
   std::size_t from_ = 0, to_ = 0;
 };
 
-// The statements of lines[from..to) (0-based), `lang` 'P' or 'B'; blank
+// The statements of lines[from..to) (0-based), cut as `lang` cuts them; blank
 // statements are left out.
 Statements statements(const std::vector<std::string_view>& lines, std::size_t from, std::size_t to,
-                      char lang);
+                      Grammar lang);

@@ -131,9 +131,9 @@ ReadFault expected(const LineScan& s, const std::string& what) {
   return {at.where(), "expected " + what + ", found " + shownfound(s.text.substr(s.pos))};
 }
 
-bool statementends(LineScan& s, char lang, const std::string& what, ReadFault& fault) {
+bool statementends(LineScan& s, Grammar lang, const std::string& what, ReadFault& fault) {
   if (s.atend()) return true;
-  fault = expected(s, (lang == 'B' ? "the end of the statement after " : "; after ") + what);
+  fault = expected(s, (lang == Grammar::Basic ? "the end of the statement after " : "; after ") + what);
   return false;
 }
 
@@ -190,22 +190,22 @@ bool charcode(LineScan& s, char& c) {
 // One piece of a text: between quotes (Pascal doubling the apostrophe
 // inside), or a character code. False with the scan unmoved when none
 // stands there; a fault when a quote is not closed.
-bool textpiece(LineScan& s, char lang, const std::string& name, std::string& out, bool& ok,
+bool textpiece(LineScan& s, Grammar lang, const std::string& name, std::string& out, bool& ok,
                ReadFault& fault) {
   ok = true;
   s.blanks();
-  const char q = lang == 'B' ? '"' : '\'';
+  const char q = lang == Grammar::Basic ? '"' : '\'';
   if (s.pos < s.text.size() && s.text[s.pos] == q) {
     const int line = s.where();
     for (std::size_t p = s.pos + 1;; ++p) {
-      if (p >= s.text.size() || (lang != 'B' && s.st.nstarts && s.st.lineat(p) != line)) {
+      if (p >= s.text.size() || (lang != Grammar::Basic && s.st.nstarts && s.st.lineat(p) != line)) {
         fault = {line, std::string("expected the closing ") + q + " of " + name};
         ok = false;
         return true;
       }
       if (s.text[p] != q) {
         out += s.text[p];
-      } else if (lang != 'B' && p + 1 < s.text.size() && s.text[p + 1] == q) {
+      } else if (lang != Grammar::Basic && p + 1 < s.text.size() && s.text[p + 1] == q) {
         out += q;
         ++p;
       } else {
@@ -216,7 +216,7 @@ bool textpiece(LineScan& s, char lang, const std::string& name, std::string& out
   }
   LineScan t = s;
   char c = 0;
-  if (lang == 'B' ? t.keyword("chr$") && t.sym('(') && (t.blanks(), charcode(t, c)) && t.sym(')')
+  if (lang == Grammar::Basic ? t.keyword("chr$") && t.sym('(') && (t.blanks(), charcode(t, c)) && t.sym(')')
                   : t.sym('#') && charcode(t, c)) {
     out += c;
     s = t;
@@ -227,9 +227,9 @@ bool textpiece(LineScan& s, char lang, const std::string& name, std::string& out
 
 }  // namespace
 
-bool readquoted(LineScan& s, char lang, int cap, const std::string& name, std::string& out,
+bool readquoted(LineScan& s, Grammar lang, int cap, const std::string& name, std::string& out,
                 ReadFault& fault) {
-  const char q = lang == 'B' ? '"' : '\'';
+  const char q = lang == Grammar::Basic ? '"' : '\'';
   const int line = s.where();
   std::string text;
   bool ok = true;
@@ -240,9 +240,9 @@ bool readquoted(LineScan& s, char lang, int cap, const std::string& name, std::s
   if (!ok) return false;
   while (int(text.size()) <= cap) {  // a text already too long need not be read on
     LineScan t = s;
-    if (lang == 'B' && !t.sym('+')) break;
+    if (lang == Grammar::Basic && !t.sym('+')) break;
     if (!textpiece(t, lang, name, text, ok, fault)) {
-      if (lang != 'B') break;
+      if (lang != Grammar::Basic) break;
       fault = expected(t, std::string("a text between ") + q + " and " + q + " or CHR$(34) after +");
       return false;
     }
@@ -253,7 +253,7 @@ bool readquoted(LineScan& s, char lang, int cap, const std::string& name, std::s
     // Read no further than needed; a piece left over makes it longer still.
     LineScan t = s;
     std::string rest;
-    const bool more = (lang != 'B' || t.sym('+')) && textpiece(t, lang, name, rest, ok, fault);
+    const bool more = (lang != Grammar::Basic || t.sym('+')) && textpiece(t, lang, name, rest, ok, fault);
     fault = {line, name + " is " + (more ? "more than " : "") + std::to_string(text.size()) +
                        " characters long, more than its field holds (" + std::to_string(cap) + ")"};
     return false;

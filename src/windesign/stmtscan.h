@@ -61,11 +61,11 @@ bool isnamechar(char c);
 // it is.
 bool readnumber(LineScan& s, int width, const std::string& name, int16& out, ReadFault& fault);
 
-// After blanks: a text as `lang` ('P' or 'B') writes it, at most `cap`
+// After blanks: a text as `lang` writes it, at most `cap`
 // characters. Pascal: pieces between apostrophes, '' inside one standing
 // for one, and #n character codes beside them ('Don'#39't'). Basic: texts
 // between double quotes and CHR$(n) joined by +. Moves past the last piece.
-bool readquoted(LineScan& s, char lang, int cap, const std::string& name, std::string& out,
+bool readquoted(LineScan& s, Grammar lang, int cap, const std::string& name, std::string& out,
                 ReadFault& fault);
 
 // "attr(fore,back)" or "FNAttr(fore,back)", any letter case, two 3-place
@@ -78,4 +78,4 @@ ReadFault expected(const LineScan& s, const std::string& what);
 // The statement ends here, as it must after `what`; else a fault that
 // names what `lang` ends a statement with (a semicolon left out runs two
 // statements together, and the second must not be lost unseen).
-bool statementends(LineScan& s, char lang, const std::string& what, ReadFault& fault);
+bool statementends(LineScan& s, Grammar lang, const std::string& what, ReadFault& fault);

@@ -27,17 +27,17 @@ bool skipto(LineScan& s, std::string_view last) {
   return false;
 }
 
-bool callof(const Statement& st, char lang, std::string_view name) {
+bool callof(const Statement& st, Grammar lang, std::string_view name) {
   LineScan s(st);
   skipheads(s, lang);
-  if (lang == 'B' && !s.keyword("call")) return false;
+  if (lang == Grammar::Basic && !s.keyword("call")) return false;
   return s.keyword(name) && s.sym('(');
 }
 
 }  // namespace
 
-void skipheads(LineScan& s, char lang) {
-  if (lang == 'B') return;
+void skipheads(LineScan& s, Grammar lang) {
+  if (lang == Grammar::Basic) return;
   for (;;) {
     if (s.keyword("begin") || s.keyword("end") || s.keyword("else") || s.keyword("repeat") ||
         s.keyword("otherwise"))
@@ -61,10 +61,10 @@ void skipheads(LineScan& s, char lang) {
   }
 }
 
-bool isopenwin(const Statement& st, char lang) { return callof(st, lang, "openwin"); }
-bool istitlewin(const Statement& st, char lang) { return callof(st, lang, "titlewin"); }
+bool isopenwin(const Statement& st, Grammar lang) { return callof(st, lang, "openwin"); }
+bool istitlewin(const Statement& st, Grammar lang) { return callof(st, lang, "titlewin"); }
 
-bool readopenwin(const Statement& st, char lang, WinParams& p, ReadFault& fault) {
+bool readopenwin(const Statement& st, Grammar lang, WinParams& p, ReadFault& fault) {
   LineScan s(st);
   skipheads(s, lang);
   s.keyword("call");
@@ -103,7 +103,7 @@ bool readopenwin(const Statement& st, char lang, WinParams& p, ReadFault& fault)
   return statementends(s, lang, "openwin(...)", fault);
 }
 
-bool readtitlewin(const Statement& st, char lang, WinParams& p, ReadFault& fault) {
+bool readtitlewin(const Statement& st, Grammar lang, WinParams& p, ReadFault& fault) {
   LineScan s(st);
   skipheads(s, lang);
   s.keyword("call");
@@ -167,7 +167,7 @@ std::vector<OpenwinAt> findopenwins(const std::vector<std::string_view>& lines) 
       carried = basic && carrieson(lines[to]);
       ++to;
     }
-    const char l = basic ? 'B' : 'P';
+    const Grammar l = basic ? Grammar::Basic : Grammar::Pascal;
     const Statements sts = statements(lines, from, to, l);
     for (std::size_t i = 0; i < sts.size(); ++i) {
       if (!isopenwin(sts[i], l)) continue;
@@ -179,7 +179,7 @@ std::vector<OpenwinAt> findopenwins(const std::vector<std::string_view>& lines) 
   return found;
 }
 
-bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
+bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, Grammar& lang,
                  ReadFault& fault) {
   // Blocks of either language follow one another: each run of lines in one
   // language is read in it, and the last openwin of them all is the window.
@@ -194,7 +194,7 @@ bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char&
       carried = basic && carrieson(lines[to]);
       ++to;
     }
-    const char l = basic ? 'B' : 'P';
+    const Grammar l = basic ? Grammar::Basic : Grammar::Pascal;
     Statements sts = statements(lines, from, to, l);
     for (std::size_t i = sts.size(); i-- > 0;)
       if (isopenwin(sts[i], l)) {

@@ -13,30 +13,30 @@
 // Past the words that only lead into a statement (Pascal's begin, end,
 // else, repeat, and the heads of with, while, for, if and case), so that
 // the scan stands on the statement itself.
-void skipheads(LineScan& s, char lang);
+void skipheads(LineScan& s, Grammar lang);
 
 // The statement is an openwin (titlewin) call, with CALL in Basic; its
 // arguments are not looked at.
-bool isopenwin(const Statement& st, char lang);
-bool istitlewin(const Statement& st, char lang);
+bool isopenwin(const Statement& st, Grammar lang);
+bool istitlewin(const Statement& st, Grammar lang);
 
 // Fields row to zoom of `p` from an openwin statement.
-bool readopenwin(const Statement& st, char lang, WinParams& p, ReadFault& fault);
+bool readopenwin(const Statement& st, Grammar lang, WinParams& p, ReadFault& fault);
 // One title with its colours from a titlewin statement.
-bool readtitlewin(const Statement& st, char lang, WinParams& p, ReadFault& fault);
+bool readtitlewin(const Statement& st, Grammar lang, WinParams& p, ReadFault& fault);
 
 // The last window of windows.txt: its last openwin statement, in whichever
 // language it is written, and every titlewin statement after it. `lines`
-// are the whole file; `lang` becomes 'B' or 'P'. False with a fault when
+// are the whole file; `lang` becomes its grammar. False with a fault when
 // the file holds no openwin statement or one cannot be read; the screen
 // background, which the statements do not carry, is 0.
-bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, char& lang,
+bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, Grammar& lang,
                  ReadFault& fault);
 
 // Where each window of windows.txt begins: the line (0-based) of each
 // openwin statement and its language; several on one line count once.
 struct OpenwinAt {
   std::size_t line;
-  char lang;
+  Grammar lang;
 };
 std::vector<OpenwinAt> findopenwins(const std::vector<std::string_view>& lines);
