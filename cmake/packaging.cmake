@@ -8,6 +8,7 @@
 # The component prefixcfg (fpc options for a prefix) is installed by
 # `cmake --install` only.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/debversion.cmake)
 set(deb ${PROJECT_SOURCE_DIR}/cmake/debian)
 
 install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tool)
@@ -41,7 +42,8 @@ set(zok_man ${PROJECT_BINARY_DIR}/man/zok.3.gz)
 set(quorvane_changelog ${PROJECT_BINARY_DIR}/man/changelog.gz)
 quorvane_gzip(${PROJECT_SOURCE_DIR}/docs/quorvane.1 ${quorvane_man})
 quorvane_gzip(${PROJECT_SOURCE_DIR}/docs/zok.3 ${zok_man})
-quorvane_gzip(${deb}/changelog ${quorvane_changelog})
+configure_file(${deb}/changelog.in ${PROJECT_BINARY_DIR}/man/changelog @ONLY)
+quorvane_gzip(${PROJECT_BINARY_DIR}/man/changelog ${quorvane_changelog})
 add_custom_target(quorvane_manpage ALL DEPENDS ${quorvane_man} ${zok_man} ${quorvane_changelog})
 install(FILES ${quorvane_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
 # The C interface's page, and the library's whole reference with its
@@ -51,10 +53,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/library.md DESTINATION ${CMAKE_INSTALL_
 file(GLOB zok_gallery ${PROJECT_SOURCE_DIR}/docs/img/library-*.svg)
 install(FILES ${zok_gallery} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libzok-dev/img COMPONENT dev)
 
-# The tool's documentation: the README, and a menu program as the tool
-# saves it with how to compile it.
+# The tool's documentation: the README with what it links to where it
+# links to it (the pictures, the library's reference with its own), and a
+# menu program as the tool saves it with how to compile it.
 set(tooldoc ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${tooldoc} COMPONENT tool)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/library.md DESTINATION ${tooldoc}/docs COMPONENT tool)
+file(GLOB readme_pictures ${PROJECT_SOURCE_DIR}/docs/img/*.svg)
+install(FILES ${readme_pictures} DESTINATION ${tooldoc}/docs/img COMPONENT tool)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/examples/TESTMENU.PAS ${PROJECT_SOURCE_DIR}/docs/examples/README
         DESTINATION ${tooldoc}/examples COMPONENT tool)
 
@@ -77,8 +83,9 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL ${quorvane_packages})
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Quorvane developers")
-set(CPACK_PACKAGE_CONTACT "Quorvane developers <quorvane-devel@lists.quorvane.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorvane.org/")
+set(CPACK_PACKAGE_CONTACT "${QUORVANE_DEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVANE_DEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_VERSION ${QUORVANE_DEB_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quorvane)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -89,7 +96,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # versions this build needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Packages that need another of this build's packages need exactly it.
-set(same "(= ${PROJECT_VERSION})")
+set(same "(= ${QUORVANE_DEB_VERSION})")
 # CPack has no field for Multi-Arch: it rides on the line of Section.
 macro(quorvane_deb c name section multiarch summary description)
   string(TOUPPER ${c} C)

@@ -12,6 +12,9 @@ if [[ "${1:-build}" == test ]]; then
   need+=(libgtest-dev libgmock-dev googletest tmux locales)
   # the screenshot check, lintian on the Debian packages
   need+=(libxml2-utils lintian)
+  # the minute of libFuzzer (scripts/fuzz.sh): clang and its runtimes,
+  # libFuzzer's among them; not when QUORVANE_FUZZ_SECONDS=0 leaves it out
+  [[ "${QUORVANE_FUZZ_SECONDS:-60}" == 0 ]] || need+=(clang libclang-rt-dev)
 fi
 
 missing=()

@@ -6,13 +6,17 @@
 # is kept as build/fuzz/crash-* (replay: build/fuzz/quorvane-libfuzzer FILE).
 # Then the design reader of --open on its own for QUORVANE_FUZZ_READER_SECONDS
 # (20), seeded with the generators' files (replay: build/fuzz/quorvane-readerlibfuzzer
-# FILE). Without clang the random drivers of the sanitizer build (ctest tests)
-# stand in. Usage: scripts/fuzz.sh [extra libFuzzer flags]
+# FILE). scripts/deps.sh test installs clang and its runtimes; without them
+# the random drivers of the sanitizer build (ctest tests) stand in. Usage: scripts/fuzz.sh [extra libFuzzer flags]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${QUORVANE_FUZZ_SECONDS:-60}
 seed=${QUORVANE_FUZZ_SEED:-$(( $(date +%s) % 1000000007 ))}
 
+if [[ "$seconds" == 0 ]]; then
+  echo "fuzz: QUORVANE_FUZZ_SECONDS=0, no libFuzzer run" >&2
+  exit 0
+fi
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$probe/p.cpp"

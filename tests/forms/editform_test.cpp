@@ -2,6 +2,7 @@
 // the exit codes, curfield and the bytes stored back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 

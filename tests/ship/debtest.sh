@@ -2,10 +2,14 @@
 # CPack builds the Debian packages, one per install component, and each
 # holds what it should: the tool with its manual page and documentation;
 # the library with its full version, soname, shlibs file and ldconfig
-# trigger; the development files; the Pascal unit, lower case, in Free
-# Pascal's unit tree, tied to the exact compiler build. Each depends on the
-# Debian package of every shared library its binaries load, lintian finds
-# no error in any, and programs compile against the unpacked packages: a C
+# trigger, exporting its C interface alone; the development files; the
+# Pascal unit, lower case, in Free Pascal's unit tree, tied to the exact
+# compiler build. The version names the Debian release built for, the
+# maintainer is the one configured, and no address is made up. Each depends
+# on the Debian package of every shared library its binaries load, every
+# link of the packaged documentation finds its file in the same package,
+# the binaries are hardened as Debian's own, lintian finds no error and no
+# hardening tag, and programs compile against the unpacked packages: a C
 # program with the pkg-config flags, the sample menu program and the menu
 # programs of the preview test with plain fpc.
 # Usage: debtest.sh <cpack> <build dir> [<test_pascal binary>]
@@ -22,13 +26,25 @@ field() { dpkg-deb -f "$out/$1.deb" "$2"; }
 owner() {
   local real; real=$(realpath "$1")
   for p in "$1" "$real" "$(dirname "$1")/$(basename "$real")" "${real#/usr}" "/usr$1"; do
-    if o=$(dpkg -S "$p" 2>/dev/null); then head -1 <<<"$o" | cut -d: -f1; return; fi
+    # dpkg -S lists diversions too ("diversion by libc6 from: ..."): the
+    # owner is on the first other line, "package[:arch]: path".
+    if o=$(dpkg -S "$p" 2>/dev/null | grep -v '^diversion by ' | head -1) && [[ -n "$o" ]]; then
+      cut -d: -f1 <<<"$o"; return
+    fi
   done
 }
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$out/cpack.log")"
 version=$("$build/quorvane" --version </dev/null | cut -d' ' -f2)
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+debversion=$(cached QUORVANE_DEB_VERSION) maintainer=$(cached QUORVANE_DEB_MAINTAINER)
+# Built on Debian N, the packages are version ~debNu1 of the program's.
+release=$(. /etc/os-release 2>/dev/null; [[ "${ID:-}" == debian && "${VERSION_ID:-}" =~ ^[0-9]+$ ]] && echo "$VERSION_ID" || true)
+if [[ -n "$release" ]]; then
+  [[ "$debversion" == "$version~deb${release}u1" ]] || fail "package version $debversion on Debian $release"
+fi
+[[ "${debversion%%~*}" == "$version" ]] || fail "package version $debversion, program $version"
 ma=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir=usr/lib/$ma
 pascal=no
@@ -45,9 +61,9 @@ root=$out/root
 for p in $want; do
   files=$(dpkg-deb -c "$out/$p.deb" | awk '{print $6}' | sed 's|^\./||')
   declare "files_${p//-/_}=$files"
-  [[ "$(field "$p" Version)" == "$version" ]] || fail "$p: Version $(field "$p" Version)"
-  [[ "$(field "$p" Maintainer)" == *"<quorvane-devel@lists.quorvane.org>" ]] || fail "$p: Maintainer"
-  [[ -n "$(field "$p" Homepage)" ]] || fail "$p: no Homepage"
+  [[ "$(field "$p" Version)" == "$debversion" ]] || fail "$p: Version $(field "$p" Version)"
+  [[ "$(field "$p" Maintainer)" == "$maintainer" ]] || fail "$p: Maintainer $(field "$p" Maintainer)"
+  [[ -z "$(field "$p" Homepage)" ]] || fail "$p: Homepage $(field "$p" Homepage), a site nothing shows to exist"
   [[ -n "$(field "$p" Multi-Arch)" ]] || fail "$p: no Multi-Arch"
   has "$files" "usr/share/doc/$p/copyright" "$p"
   has "$files" "usr/share/doc/$p/changelog.gz" "$p"
@@ -57,8 +73,14 @@ for p in $want; do
 done
 head -1 "$root/usr/share/doc/quorvane/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || fail "copyright format"
-zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -1 | grep -q "^quorvane ($version) " ||
+zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -1 | grep -qF "quorvane ($debversion) " ||
   fail "changelog: $(zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -1)"
+zcat "$root/usr/share/doc/quorvane/changelog.gz" | grep -qxF " -- $maintainer  Thu, 24 Dec 2026 12:00:00 +0000" ||
+  fail "changelog: not signed by $maintainer"
+# A build for a later release upgrades one for an earlier, and a later
+# program version either.
+dpkg --compare-versions "$version~deb12u1" lt "$version~deb13u1" || fail "~deb12u1 does not sort before ~deb13u1"
+dpkg --compare-versions "$version~deb13u1" lt "$version.1~deb12u1" || fail "a later version sorts before an earlier"
 
 # The tool.
 for f in usr/bin/quorvane usr/share/man/man1/quorvane.1.gz usr/share/doc/quorvane/README.md \
@@ -76,9 +98,13 @@ has "$files_libzok1" "$libdir/libzok.so.$major" libzok1
 [[ "$(readlink "$root/$libdir/libzok.so.$major")" == "libzok.so.$version" ]] || fail "libzok.so.$major link"
 readelf -d "$root/$lib" | grep -q "(SONAME).*\[libzok\.so\.$major\]" || fail "soname: $(readelf -d "$root/$lib")"
 dpkg-deb -e "$out/libzok1.deb" "$out/ctl"
-[[ "$(cat "$out/ctl/shlibs")" == "libzok $major libzok$major (>= $version)" ]] || fail "shlibs: $(cat "$out/ctl/shlibs")"
+[[ "$(cat "$out/ctl/shlibs")" == "libzok $major libzok$major (>= $debversion)" ]] || fail "shlibs: $(cat "$out/ctl/shlibs")"
 grep -qx 'activate-noawait ldconfig' "$out/ctl/triggers" || fail "no ldconfig trigger"
 [[ "$(field libzok1 Section)" == libs && "$(field libzok1 Multi-Arch)" == same ]] || fail "libzok1: Section, Multi-Arch"
+# Its ABI is its C interface: nothing else in the dynamic symbol table.
+others=$(nm -D --defined-only "$root/$lib" | awk '{print $3}' | grep -v '^zok_' || true)
+[[ -z "$others" ]] || fail "libzok exports more than zok_*: $others"
+[[ $(nm -D --defined-only "$root/$lib" | grep -c ' zok_') -ge 40 ]] || fail "libzok exports too few zok_*"
 
 # The development files.
 for f in "$libdir/libzok.so" usr/include/zok/zokapi.h "$libdir/pkgconfig/zok.pc" \
@@ -87,7 +113,8 @@ for f in "$libdir/libzok.so" usr/include/zok/zokapi.h "$libdir/pkgconfig/zok.pc"
   has "$files_libzok_dev" "$f" libzok-dev
 done
 [[ "$(readlink "$root/$libdir/libzok.so")" == "libzok.so.$major" ]] || fail "libzok.so link"
-[[ "$(field libzok-dev Depends)" == "libzok$major (= $version)" ]] || fail "libzok-dev: Depends $(field libzok-dev Depends)"
+! grep -qi '^URL:' "$root/$libdir/pkgconfig/zok.pc" || fail "zok.pc names a URL"
+[[ "$(field libzok-dev Depends)" == "libzok$major (= $debversion)" ]] || fail "libzok-dev: Depends $(field libzok-dev Depends)"
 
 # The Pascal unit: lower case, in the compiler's own unit tree, for
 # exactly the compiler build that wrote it.
@@ -99,7 +126,7 @@ if [[ $pascal == yes ]]; then
   [[ "$(ls "$root/$unitdir")" == "$(ls "$root/$unitdir" | tr 'A-Z' 'a-z')" ]] || fail "unit names: $(ls "$root/$unitdir")"
   compiler=$(dpkg-query -S "$(realpath "$(fpc -PB)")" | cut -d: -f1)
   exact="$compiler (= $(dpkg-query -W -f='${Version}' "$compiler"))"
-  [[ "$(field fp-units-zok Depends)" == "libzok-dev (= $version), $exact" ]] ||
+  [[ "$(field fp-units-zok Depends)" == "libzok-dev (= $debversion), $exact" ]] ||
     fail "fp-units-zok: Depends $(field fp-units-zok Depends), want $exact"
 fi
 
@@ -118,11 +145,50 @@ for p in $want; do
   done < <(dpkg-deb -c "$out/$p.deb" | awk '{print $6}')
 done
 
-# lintian, where it is installed: no error tags.
+# Every relative link and picture of the packaged Markdown finds its file
+# in the same package, and no text sends a reader to the build tree.
+for p in $want; do
+  dir=$out/only-$p && mkdir -p "$dir" && dpkg-deb -x "$out/$p.deb" "$dir"
+  while IFS= read -r md; do
+    while IFS= read -r target; do
+      case "$target" in http*://* | mailto:* | \#*) continue ;; esac
+      [[ -e "$(dirname "$md")/${target%%#*}" ]] || fail "$p: ${md#"$dir"/} links to $target, which it lacks"
+    done < <(grep -oE '\]\([^) ]+\)' "$md" | sed 's/^](//; s/)$//')
+  done < <(find "$dir/usr/share/doc" -name '*.md')
+done
+# The library's reference names the installed files, which the packages hold.
+for f in usr/share/quorvane/pascal/zok73.pas usr/include/zok/zokapi.h; do
+  grep -qF "/$f" "$root/usr/share/doc/libzok-dev/library.md" || fail "library.md does not name /$f"
+done
+
+# Hardened as Debian's own binaries: where devscripts' hardening-check is
+# installed, every check passes on the tool and the library (control flow
+# protection only where the C library's start files have it: Debian 12's
+# have not, so no program there can).
+if command -v hardening-check >/dev/null; then
+  skip=()
+  echo 'int main(void) { return 0; }' >"$out/cet.c"
+  cc -fcf-protection "$out/cet.c" -o "$out/cet" 2>/dev/null &&
+    ! readelf -n "$out/cet" | grep -q 'x86 feature: IBT, SHSTK' && skip=(--nocfprotection)
+  for f in "$root/usr/bin/quorvane" "$root/$lib"; do
+    hardening-check "${skip[@]}" "$f" >"$out/hardening.txt" 2>&1 || fail "hardening-check ${skip[*]}: $(cat "$out/hardening.txt")"
+  done
+fi
+
+# lintian, where it is installed: no error tags, and no hardening tag.
 if command -v lintian >/dev/null; then
   report=$(cd "$out" && lintian --tag-display-limit 0 ./*.deb 2>&1 | grep -v 'running with root privileges' || true)
   [[ -n "$report" ]] && echo "$report"
-  if grep -q '^E:' <<<"$report"; then fail "lintian found errors"; fi
+  # Unless the packager named one, the maintainer is the builder's login
+  # here, which lintian may find wanting (root, a host without a domain):
+  # only then are its tags of the maintainer's address let pass.
+  errors=$(grep '^E:' <<<"$report" || true)
+  if [[ "$maintainer" == "$(cached QUORVANE_DEB_MAINTAINER_DEFAULT)" ]]; then
+    errors=$(grep -v -E ': (bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact|maintainer-address-[a-z-]+) ' \
+      <<<"$errors" || true)
+  fi
+  [[ -z "$errors" ]] || fail "lintian found errors"
+  if grep -q 'hardening' <<<"$report"; then fail "lintian: the binaries are not hardened"; fi
 fi
 
 # A C program with the flags pkg-config gives for the unpacked packages.

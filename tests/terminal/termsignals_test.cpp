@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -22,6 +23,9 @@ namespace {
 constexpr const char* kRestore = "<restore>";
 
 // Run `crash` in a child with the handlers installed; all it wrote, and how it ended.
+// Its standard input is /dev/null: the restore sets the (zeroed) modes on
+// standard input and flushes it, which must not reach the terminal the tests
+// run in.
 struct Ended {
   std::string out;
   int status = -1;
@@ -32,6 +36,8 @@ Ended inchild(F crash, const SignalPolicy& policy = {}, void (*before)() = nullp
   EXPECT_EQ(pipe(p), 0);
   pid_t pid = fork();
   if (pid == 0) {
+    int nothing = open("/dev/null", O_RDONLY);
+    if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(97);
     dup2(p[1], STDOUT_FILENO);
     dup2(p[1], STDERR_FILENO);
     close(p[0]);
@@ -52,6 +58,12 @@ Ended inchild(F crash, const SignalPolicy& policy = {}, void (*before)() = nullp
   return e;
 }
 
+// A write whose outcome the test reads on the other end of the pipe.
+void put(int fd, const void* bytes, std::size_t n) {
+  ssize_t wrote = write(fd, bytes, n);
+  (void)wrote;
+}
+
 std::size_t count(const std::string& s, const std::string& what) {
   std::size_t n = 0;
   for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
@@ -63,7 +75,7 @@ TEST(TermSignals, AnEndingSignalIsNotedAndAnIgnoredOneDoesNothing) {
     raise(SIGPIPE);
     raise(SIGXFSZ);
     raise(SIGUSR1);
-    if (tsig.terminate == SIGUSR1) write(STDOUT_FILENO, "noted", 5);
+    if (tsig.terminate == SIGUSR1) put(STDOUT_FILENO, "noted", 5);
     removesignals();
   });
   EXPECT_EQ(e.out, "noted");
@@ -103,7 +115,7 @@ std::string dispositions() {
 
 void hosthandler(int) {}
 void hostfault(int, siginfo_t*, void*) {
-  write(STDOUT_FILENO, "<host>", 6);
+  put(STDOUT_FILENO, "<host>", 6);
   _exit(216);
 }
 
@@ -151,7 +163,7 @@ TEST(TermSignals, EveryDispositionIsPutBackAsItWasFound) {
       removesignals();
       std::string after = dispositions();
       std::string verdict = before == during ? "untouched" : before == after ? "same" : "before:\n" + before + "after:\n" + after;
-      write(p[1], verdict.data(), verdict.size());
+      put(p[1], verdict.data(), verdict.size());
       _exit(0);
     }
     close(p[1]);
@@ -209,9 +221,9 @@ TEST(TermSignals, HeldSignalsWaitForTheEndOfAWrite) {
     {
       HeldSignals held;
       raise(SIGUSR1);  // noted only after the frame's write
-      if (tsig.terminate == 0) write(STDOUT_FILENO, "held ", 5);
+      if (tsig.terminate == 0) put(STDOUT_FILENO, "held ", 5);
     }
-    if (tsig.terminate == SIGUSR1) write(STDOUT_FILENO, "then noted", 10);
+    if (tsig.terminate == SIGUSR1) put(STDOUT_FILENO, "then noted", 10);
     _exit(0);
   });
   EXPECT_EQ(e.out, "held then noted");
