@@ -5,6 +5,7 @@
 #   debian-chroot.sh make ROOT SUITE   debootstrap SUITE (trixie, bookworm) into ROOT, which must not
 #                                      exist, and mount what a build and tmux need
 #   debian-chroot.sh run ROOT CMD...   CMD in ROOT's bash, in a login-like environment
+#   debian-chroot.sh umount ROOT       unmount everything under ROOT (it stays for a look)
 #   debian-chroot.sh remove ROOT       unmount everything under ROOT, then delete it
 #
 # Nothing of the host is bound into a chroot: /dev is a tmpfs of its own with
@@ -68,10 +69,17 @@ case "${1:-}" in
     mountall "$root"
     ;;
   run)
-    root=${2:?ROOT}; shift 2
+    root=$(cd "${2:?ROOT}" && pwd -P); shift 2
     [[ -n "$(mountsunder "$root")" ]] || mountall "$root"
     exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-xterm-256color}" \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI=$CI} /bin/bash -c "$*"
+    ;;
+  umount)
+    root=${2:?ROOT}
+    [[ -d "$root" ]] || exit 0
+    root=$(cd "$root" && pwd -P)
+    unmountall "$root"
+    [[ -z "$(mountsunder "$root")" ]] || die "still mounted under $root: $(mountsunder "$root" | tr '\n' ' ')"
     ;;
   remove)
     root=${2:?ROOT}
@@ -85,6 +93,6 @@ $left"
     rm -rf --one-file-system "$root"
     ;;
   *)
-    die "usage: debian-chroot.sh make ROOT SUITE | run ROOT CMD... | remove ROOT"
+    die "usage: debian-chroot.sh make ROOT SUITE | run ROOT CMD... | umount ROOT | remove ROOT"
     ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Proves the README on fresh Debian 12 installs (debootstrap minbase
-# chroots), the way a new user goes; not part of the tests. Run as root on
-# a Debian machine that reaches the Debian archive; takes a while.
+# Proves the README on fresh Debian installs (debootstrap minbase chroots
+# of a release, made by scripts/debian-chroot.sh), the way a new user goes;
+# not part of the tests. Run as root on a Debian machine that reaches the
+# Debian archive; takes a while.
 #
 #  1. A chroot with the committed tree (git archive HEAD) as the checkout:
 #     ./run.sh there, a window and a menu designed and saved as Pascal in
@@ -10,45 +11,44 @@
 #     says; ./test.sh.
 #  2. A second chroot: apt-get install ./*.deb, then plain
 #     `fpc TESTMENU.PAS` on the sample program, and it runs; a C program
-#     compiled with pkg-config's flags.
+#     compiled with pkg-config's flags; the README's remove line leaves no
+#     trace of the packages.
 #
-# Usage: scripts/fresh-debian.sh [work folder, default /var/tmp/quorvane-fresh]
-# The chroots stay in the work folder for a look afterwards; logs in log/.
+# Usage: scripts/fresh-debian.sh [SUITE, default trixie] [work folder, default /var/tmp/quorvane-fresh-SUITE]
+# The chroots stay in the work folder, unmounted, for a look afterwards
+# (scripts/debian-chroot.sh remove ROOT deletes one); logs in log/, the
+# times and closing lines of the README's commands in log/summary.txt.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-work=${1:-/var/tmp/quorvane-fresh}
-mirror=${QUORVANE_MIRROR:-http://deb.debian.org/debian}
+suite=${1:-trixie}
+work=${2:-/var/tmp/quorvane-fresh-$suite}
+chroots=$repo/scripts/debian-chroot.sh
 [[ $(id -u) -eq 0 ]] || { echo "fresh-debian: run as root (debootstrap, chroot, mount)" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "fresh-debian: apt-get install debootstrap" >&2; exit 1; }
 command -v tmux >/dev/null || { echo "fresh-debian: apt-get install tmux" >&2; exit 1; }
 mkdir -p "$work/log"
 log=$work/log
 panes=0 sock=quorvane-fresh-$$-0
-mounted=()
+roots=()
 cleanup() {
   for ((i = 0; i <= panes; i++)); do tmux -L "quorvane-fresh-$$-$i" kill-server 2>/dev/null || true; done
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -R "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true; done
+  for r in "${roots[@]}"; do "$chroots" umount "$r" || true; done
 }
 trap cleanup EXIT
 say() { echo "== $*" | tee -a "$log/summary.txt" >&2; }
 die() { say "FAILED: $*"; exit 1; }
 
-# A fresh minbase chroot with /dev, /proc and name resolution.
+# A fresh minbase chroot of the release with its own /dev, /proc and name resolution.
 newroot() {
   local root=$1
-  [[ -e "$root" ]] && die "$root exists: give another work folder or remove it (umount first)"
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log/debootstrap-$(basename "$root").txt" 2>&1 ||
-    die "debootstrap $root (see $log)"
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
-  for d in dev proc sys; do
-    mount --rbind "/$d" "$root/$d" && mount --make-rslave "$root/$d"
-    mounted+=("$root/$d")
-  done
+  [[ -e "$root" ]] && die "$root exists: give another work folder or remove it ($chroots remove $root)"
+  roots+=("$root")
+  "$chroots" make "$root" "$suite" >"$log/debootstrap-$(basename "$root").txt" 2>&1 ||
+    die "debootstrap $suite $root (see $log)"
 }
 inroot() {  # root command...: a login-like environment, as a user's shell has
   local root=$1; shift
-  chroot "$root" /usr/bin/env -i HOME=/root TERM=xterm-256color \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c "$*"
+  TERM=xterm-256color "$chroots" run "$root" "$*"
 }
 
 # The screen of a program run in the chroot in tmux, 80 x 25.
@@ -58,7 +58,7 @@ startpane() {  # root folder command: runs it there, on a server of its own; the
   T kill-server 2>/dev/null || true
   panes=$((panes + 1)) sock=quorvane-fresh-$$-$panes
   T new-session -d -x 80 -y 25 -s q \
-    "chroot $1 /usr/bin/env -i HOME=/root TERM=xterm-256color PATH=/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c 'cd $2 && $3; echo EXIT=\$?'; sleep 100000"
+    "TERM=xterm-256color $chroots run $1 'cd $2 && $3; echo EXIT=\$?'; sleep 100000"
 }
 waitfor() {  # text [seconds]
   local end=$((SECONDS + ${2:-30}))
@@ -109,8 +109,11 @@ newroot "$a"
 mkdir -p "$a/root/quorvane" "$a/root/menus"
 git -C "$repo" archive --format=tar HEAD | tar -x -C "$a/root/quorvane"
 say "./run.sh in the checkout (installs, builds, starts), design and save"
+began=$SECONDS
 startpane "$a" /root/quorvane ./run.sh
-designandsave 1800
+waitfor "monitor in video mode" 1800
+say "./run.sh reached the program's first screen in $((SECONDS - began)) s"
+designandsave 60
 [[ -s "$a/root/quorvane/TESTMENU.PAS" ]] || die "no TESTMENU.PAS in the checkout"
 say "the README's compile command, and the program"
 inroot "$a" 'cd /root/quorvane && fpc @build/release/pascal/zok.cfg TESTMENU.PAS' >"$log/fpc-checkout.txt" 2>&1 ||
@@ -126,8 +129,10 @@ inroot "$a" 'cd /root/quorvane/build/release && cpack -G DEB' >"$log/cpack.txt" 
 mkdir -p "$work/debs" && cp "$a"/root/quorvane/build/release/*.deb "$work/debs/"
 ls "$work/debs" | tee -a "$log/summary.txt"
 say "./test.sh"
+began=$SECONDS
 if inroot "$a" 'cd /root/quorvane && ./test.sh' >"$log/test.txt" 2>&1; then
-  say "./test.sh passed: $(grep -E 'tests passed' "$log/test.txt" | tr '\n' ' ')"
+  say "./test.sh passed in $((SECONDS - began)) s: $(grep -E 'tests passed' "$log/test.txt" | tr '\n' ' ')"
+  tail -n 4 "$log/test.txt" | tee -a "$log/summary.txt"
 else
   die "./test.sh failed (see $log/test.txt)"
 fi
@@ -162,4 +167,11 @@ EOF
 inroot "$b" 'cd /root/work && cc attr.c $(pkg-config --cflags --libs zok) -o attr && ./attr' >"$log/c.txt" 2>&1 ||
   die "the C program (see $log/c.txt)"
 [[ "$(cat "$log/c.txt")" == 30 ]] || die "the C program printed $(cat "$log/c.txt")"
+say "the README's remove line"
+remove=$(grep -oE 'sudo apt-get (remove|purge) [^`]*' "$repo/README.md" | head -1 | sed 's/^sudo //')
+[[ -n "$remove" ]] || die "no remove line in the README"
+inroot "$b" "DEBIAN_FRONTEND=noninteractive $remove -y" >"$log/remove.txt" 2>&1 || die "$remove (see $log/remove.txt)"
+left=$(inroot "$b" "dpkg-query -W -f='\${Package} \${db:Status-Abbrev}\n' quorvane fp-units-zok libzok-dev libzok1 2>/dev/null | grep -v ' un' || true")
+[[ -z "$left" ]] || die "after '$remove': $left"
+[[ -z "$(inroot "$b" 'ls -d /usr/share/doc/quorvane /usr/share/doc/libzok1 /usr/include/zok 2>/dev/null')" ]] || die "files left after $remove"
 say "all done: logs in $log"
