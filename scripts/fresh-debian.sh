@@ -168,7 +168,7 @@ inroot "$b" 'cd /root/work && cc attr.c $(pkg-config --cflags --libs zok) -o att
   die "the C program (see $log/c.txt)"
 [[ "$(cat "$log/c.txt")" == 30 ]] || die "the C program printed $(cat "$log/c.txt")"
 say "the README's remove line"
-remove=$(grep -oE 'sudo apt-get (remove|purge) [^`]*' "$repo/README.md" | head -1 | sed 's/^sudo //')
+remove=$(grep -oE 'sudo apt-get (remove|purge) [a-z0-9 -]+' "$repo/README.md" | head -1 | sed 's/^sudo //; s/ *$//')
 [[ -n "$remove" ]] || die "no remove line in the README"
 inroot "$b" "DEBIAN_FRONTEND=noninteractive $remove -y" >"$log/remove.txt" 2>&1 || die "$remove (see $log/remove.txt)"
 left=$(inroot "$b" "dpkg-query -W -f='\${Package} \${db:Status-Abbrev}\n' quorvane fp-units-zok libzok-dev libzok1 2>/dev/null | grep -v ' un' || true")
