@@ -164,8 +164,10 @@ done
 # Hardened as Debian's own binaries: where devscripts' hardening-check is
 # installed, every check passes on the tool and the library (control flow
 # protection only where the C library's start files have it: Debian 12's
-# have not, so no program there can).
-if command -v hardening-check >/dev/null; then
+# have not, so no program there can). The sanitizer build is not hardened.
+hardened=yes
+[[ "$(cached QUORVANE_SANITIZE)" == ON || "$(cached QUORVANE_HARDEN)" == OFF ]] && hardened=no
+if [[ $hardened == yes ]] && command -v hardening-check >/dev/null; then
   skip=()
   echo 'int main(void) { return 0; }' >"$out/cet.c"
   cc -fcf-protection "$out/cet.c" -o "$out/cet" 2>/dev/null &&
@@ -188,7 +190,7 @@ if command -v lintian >/dev/null; then
       <<<"$errors" || true)
   fi
   [[ -z "$errors" ]] || fail "lintian found errors"
-  if grep -q 'hardening' <<<"$report"; then fail "lintian: the binaries are not hardened"; fi
+  if [[ $hardened == yes ]] && grep -q 'hardening' <<<"$report"; then fail "lintian: the binaries are not hardened"; fi
 fi
 
 # A C program with the flags pkg-config gives for the unpacked packages.
