@@ -172,6 +172,10 @@ if(BUILD_TESTING)
   add_test(NAME debian_package
     COMMAND ${PROJECT_SOURCE_DIR}/tests/ship/debtest.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
             ${quorvane_pascaltests})
+  # The chroot maker used by CI and fresh-debian.sh deletes nothing while mounted.
+  add_test(NAME debian_chroot_removal
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/ship/chroottest.sh ${PROJECT_SOURCE_DIR}/scripts/debian-chroot.sh)
+  set_tests_properties(debian_chroot_removal PROPERTIES SKIP_RETURN_CODE 77)
   # It runs the preview comparisons once more, in tmux, on the packages.
   set_tests_properties(debian_package PROPERTIES COST 50)
   set_tests_properties(install_scratch_prefix debian_package PROPERTIES LABELS slow)
