@@ -163,8 +163,10 @@ done
 
 # Hardened as Debian's own binaries: where devscripts' hardening-check is
 # installed, every check passes on the tool and the library (control flow
-# protection only where the C library's start files have it: Debian 12's
-# have not, so no program there can). The sanitizer build is not hardened.
+# protection only where the C library's start files have it: those of
+# Debian 12 and 13 have not, so no program there can; branch protection,
+# which Debian 13's hardening-check asks of every binary, only on arm64,
+# the one architecture that has it). The sanitizer build is not hardened.
 hardened=yes
 [[ "$(cached QUORVANE_SANITIZE)" == ON || "$(cached QUORVANE_HARDEN)" == OFF ]] && hardened=no
 if [[ $hardened == yes ]] && command -v hardening-check >/dev/null; then
@@ -172,6 +174,9 @@ if [[ $hardened == yes ]] && command -v hardening-check >/dev/null; then
   echo 'int main(void) { return 0; }' >"$out/cet.c"
   cc -fcf-protection "$out/cet.c" -o "$out/cet" 2>/dev/null &&
     ! readelf -n "$out/cet" | grep -q 'x86 feature: IBT, SHSTK' && skip=(--nocfprotection)
+  if hardening-check --help 2>&1 | grep -q -- --nobranchprotection && [[ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ]]; then
+    skip+=(--nobranchprotection)
+  fi
   for f in "$root/usr/bin/quorvane" "$root/$lib"; do
     hardening-check "${skip[@]}" "$f" >"$out/hardening.txt" 2>&1 || fail "hardening-check ${skip[*]}: $(cat "$out/hardening.txt")"
   done
