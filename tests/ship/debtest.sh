@@ -174,7 +174,8 @@ if [[ $hardened == yes ]] && command -v hardening-check >/dev/null; then
   echo 'int main(void) { return 0; }' >"$out/cet.c"
   cc -fcf-protection "$out/cet.c" -o "$out/cet" 2>/dev/null &&
     ! readelf -n "$out/cet" | grep -q 'x86 feature: IBT, SHSTK' && skip=(--nocfprotection)
-  if hardening-check --help 2>&1 | grep -q -- --nobranchprotection && [[ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ]]; then
+  # (asked of the script itself: its --help needs perldoc, which may be missing)
+  if grep -q -- nobranchprotection "$(command -v hardening-check)" && [[ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ]]; then
     skip+=(--nobranchprotection)
   fi
   for f in "$root/usr/bin/quorvane" "$root/$lib"; do
