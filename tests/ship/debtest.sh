@@ -73,9 +73,9 @@ for p in $want; do
 done
 head -1 "$root/usr/share/doc/quorvane/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || fail "copyright format"
-zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -1 | grep -qF "quorvane ($debversion) " ||
+zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -1 | grep -F "quorvane ($debversion) " >/dev/null ||
   fail "changelog: $(zcat "$root/usr/share/doc/quorvane/changelog.gz" | head -1)"
-zcat "$root/usr/share/doc/quorvane/changelog.gz" | grep -qxF " -- $maintainer  Thu, 24 Dec 2026 12:00:00 +0000" ||
+zcat "$root/usr/share/doc/quorvane/changelog.gz" | grep -xF " -- $maintainer  Thu, 24 Dec 2026 12:00:00 +0000" >/dev/null ||
   fail "changelog: not signed by $maintainer"
 # A build for a later release upgrades one for an earlier, and a later
 # program version either.
@@ -96,7 +96,7 @@ lib=$libdir/libzok.so.$version
 has "$files_libzok1" "$lib" libzok1
 has "$files_libzok1" "$libdir/libzok.so.$major" libzok1
 [[ "$(readlink "$root/$libdir/libzok.so.$major")" == "libzok.so.$version" ]] || fail "libzok.so.$major link"
-readelf -d "$root/$lib" | grep -q "(SONAME).*\[libzok\.so\.$major\]" || fail "soname: $(readelf -d "$root/$lib")"
+readelf -d "$root/$lib" | grep "(SONAME).*\[libzok\.so\.$major\]" >/dev/null || fail "soname: $(readelf -d "$root/$lib")"
 dpkg-deb -e "$out/libzok1.deb" "$out/ctl"
 [[ "$(cat "$out/ctl/shlibs")" == "libzok $major libzok$major (>= $debversion)" ]] || fail "shlibs: $(cat "$out/ctl/shlibs")"
 grep -qx 'activate-noawait ldconfig' "$out/ctl/triggers" || fail "no ldconfig trigger"
@@ -173,7 +173,7 @@ if [[ $hardened == yes ]] && command -v hardening-check >/dev/null; then
   skip=()
   echo 'int main(void) { return 0; }' >"$out/cet.c"
   cc -fcf-protection "$out/cet.c" -o "$out/cet" 2>/dev/null &&
-    ! readelf -n "$out/cet" | grep -q 'x86 feature: IBT, SHSTK' && skip=(--nocfprotection)
+    ! readelf -n "$out/cet" | grep 'x86 feature: IBT, SHSTK' >/dev/null && skip=(--nocfprotection)
   # (asked of the script itself: its --help needs perldoc, which may be missing)
   if grep -q -- nobranchprotection "$(command -v hardening-check)" && [[ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ]]; then
     skip+=(--nobranchprotection)
@@ -211,7 +211,7 @@ EOF
 export PKG_CONFIG_PATH=$root/$libdir/pkgconfig PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_ALLOW_SYSTEM_LIBS=1
 flags=$(pkg-config --cflags --libs zok) || fail "pkg-config zok"
 cc "$out/attr.c" -o "$out/attr" $flags -Wl,-rpath,"$root/$libdir" 2>"$out/cc.log" || fail "cc $flags: $(cat "$out/cc.log")"
-ldd "$out/attr" | grep -qF "$root/$libdir/libzok.so.$major" || fail "attr does not load the unpacked library: $(ldd "$out/attr")"
+ldd "$out/attr" | grep -F "$root/$libdir/libzok.so.$major" >/dev/null || fail "attr does not load the unpacked library: $(ldd "$out/attr")"
 [[ "$("$out/attr")" == "30 1" ]] || fail "the C program printed $("$out/attr")"
 
 # Plain fpc with only the options that point at the unpacked folder: the
@@ -221,7 +221,7 @@ if [[ $pascal == yes ]]; then
   printf '%s\n' "-Fu$root/$unitdir" "-Fl$root/$libdir" "-k-rpath=$root/$libdir" >"$out/unpacked.cfg"
   mkdir "$out/sample" && cp "$root/usr/share/doc/quorvane/examples/TESTMENU.PAS" "$out/sample/"
   (cd "$out/sample" && fpc @"$out/unpacked.cfg" TESTMENU.PAS >fpc.log 2>&1) || fail "fpc TESTMENU.PAS: $(cat "$out/sample/fpc.log")"
-  ldd "$out/sample/TESTMENU" | grep -qF "$root/$libdir/libzok.so.$major" || fail "TESTMENU: $(ldd "$out/sample/TESTMENU")"
+  ldd "$out/sample/TESTMENU" | grep -F "$root/$libdir/libzok.so.$major" >/dev/null || fail "TESTMENU: $(ldd "$out/sample/TESTMENU")"
   if [[ -n "$pascaltests" ]]; then
     QUORVANE_BIN=$build/quorvane QUORVANE_ZOKCFG=$out/unpacked.cfg "$pascaltests" --gtest_brief=1 \
       --gtest_filter='PreviewMatch.*'

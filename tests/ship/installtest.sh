@@ -18,19 +18,19 @@ page=$prefix/share/man/man1/quorvane.1.gz
 
 [[ "$("$bin" --version </dev/null)" == "$("$build/quorvane" --version </dev/null)" ]] ||
   fail "installed --version differs from the build's"
-"$bin" --help </dev/null | head -1 | grep -qx 'Usage: quorvane \[SUFFIX\]' || fail "--help"
+"$bin" --help </dev/null | head -1 | grep -x 'Usage: quorvane \[SUFFIX\]' >/dev/null || fail "--help"
 
 # man finds the page under the prefix, and groff has nothing to warn about.
 warnings=$(man --warnings -E UTF-8 -M "$prefix/share/man" quorvane 2>&1 >/dev/null) || fail "man: $warnings"
 [[ -z "$warnings" ]] || fail "man warns: $warnings"
-man -E UTF-8 -M "$prefix/share/man" quorvane 2>/dev/null | grep -q 'quorvane --help | --version' ||
+man -E UTF-8 -M "$prefix/share/man" quorvane 2>/dev/null | grep 'quorvane --help | --version' >/dev/null ||
   fail "man shows another page"
 
 # Every installed ELF file: no run path into the build tree, every library found.
 while IFS= read -r f; do
   [[ "$(readelf -h "$f" 2>/dev/null)" =~ Type:\ +(EXEC|DYN) ]] || continue  # programs and libraries
-  if readelf -d "$f" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then fail "$f points into the build tree"; fi
-  if ldd "$f" 2>/dev/null | grep -q 'not found'; then fail "$f: $(ldd "$f" | grep 'not found')"; fi
+  if readelf -d "$f" | grep -E 'R(UN)?PATH' | grep -F "$build" >/dev/null; then fail "$f points into the build tree"; fi
+  if ldd "$f" 2>/dev/null | grep 'not found' >/dev/null; then fail "$f: $(ldd "$f" | grep 'not found')"; fi
 done < <(find "$prefix" -type f)
 
 if [[ -n "$tmuxtests" ]]; then
