@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Render the README's pictures of the screens into docs/img from the
+# Render the pictures of the README and the guide into docs/img from the
 # program's own frames (the headless backend, the PC palette, code page
 # 437 glyphs). Run it after a change to a screen and commit the pictures.
 # Usage: scripts/screenshots.sh [build dir, default build/default]

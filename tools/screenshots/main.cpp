@@ -1,4 +1,4 @@
-// Pictures of the program's own screens for the README: each shot runs the
+// Pictures of the program's own screens for the README and the guide: each shot runs the
 // whole program on the headless backend with a key script, takes the frame
 // presented where the script runs out, and writes it as an SVG file. Then
 // the library's gallery (gallery.h), for its manual.
@@ -32,6 +32,9 @@ const char* const kMenuForm =
     "'3' Enter '1' Enter Enter '101' Enter '1' Enter '1' Enter "
     "'0' Enter '7' Enter '14' Enter '1' Enter '8' Enter '1' ";
 
+// Then Save Menu Parameters, Pascal, and the three names of the guide.
+const char* const kSaveNames = "'mainmenu' Enter 'runmenu' Enter 'menu1'";
+
 struct Shot {
   const char* file;
   const char* title;
@@ -48,6 +51,13 @@ const Shot kShots[] = {
      std::string(kWindowForm) + "Esc Up Enter", "This is text."},
     {"menu-preview.svg", "Quorvane: View Current Menu, the menu tried in its window",
      std::string(kWindowForm) + "Esc " + kMenuForm + "Esc Up Enter Down", "Quit"},
+    {"menu-form.svg", "Quorvane: Edit Menu Parameters, filled in",
+     std::string(kWindowForm) + "Esc " + kMenuForm, "Live Item: 101"},
+    {"save-form.svg", "Quorvane: the Pascal save form, the names typed",
+     std::string(kWindowForm) + "Esc " + kMenuForm + "Esc Down Enter 'p' " + kSaveNames,
+     "Procedure Name: mainmenu"},
+    {"warning.svg", "Quorvane: the warning after an empty window form is left with Esc",
+     "Space Enter Enter Esc", "Cols must be 3 or greater!"},
     {"main-mono.svg", "Quorvane on a terminal without colours: the Windows pull-down at first use",
      "Space Enter", "Edit Window Parameters", true},
 };
