@@ -54,12 +54,13 @@ file(GLOB zok_gallery ${PROJECT_SOURCE_DIR}/docs/img/library-*.svg)
 install(FILES ${zok_gallery} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libzok-dev/img COMPONENT dev)
 
 # The tool's documentation: the README with what it links to where it
-# links to it (the pictures, the library's reference with its own, the
-# example application), and a
+# links to it (the user's guide, the pictures, the library's reference
+# with its own, the example application), and a
 # menu program as the tool saves it with how to compile it.
 set(tooldoc ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${tooldoc} COMPONENT tool)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/library.md DESTINATION ${tooldoc}/docs COMPONENT tool)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/library.md
+        DESTINATION ${tooldoc}/docs COMPONENT tool)
 file(GLOB readme_pictures ${PROJECT_SOURCE_DIR}/docs/img/*.svg)
 install(FILES ${readme_pictures} DESTINATION ${tooldoc}/docs/img COMPONENT tool)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/addressbook DESTINATION ${tooldoc}/docs/examples

@@ -87,6 +87,11 @@ for f in usr/bin/quorvane usr/share/man/man1/quorvane.1.gz usr/share/doc/quorvan
          usr/share/doc/quorvane/examples/TESTMENU.PAS usr/share/doc/quorvane/examples/README; do
   has "$files_quorvane" "$f" quorvane
 done
+# The user's guide, with every picture it shows.
+has "$files_quorvane" usr/share/doc/quorvane/docs/guide.md quorvane
+for img in $(grep -o 'img/[a-z-]*\.svg' "$src/docs/guide.md" | sort -u); do
+  has "$files_quorvane" "usr/share/doc/quorvane/docs/$img" quorvane
+done
 [[ "$("$root/usr/bin/quorvane" --version </dev/null)" == "quorvane $version" ]] || fail "unpacked --version"
 [[ "$(field quorvane Multi-Arch)" == foreign ]] || fail "quorvane: Multi-Arch"
 
