@@ -59,6 +59,7 @@ TEST(LibraryDocs, BothStateTheSameFacts) {
       {"bar types", R"(1 [a-z ]*whole inner line[a-z ]*, 2 the item (with|and) one cell either side, 3 [a-z ]*arrow)"},
       {"C arrays from 0", R"(item\[0\] is item 1, the one curntpos 1 names)"},
       {"string length", R"(up to 255 characters)"},
+      {"runs past column 80", R"(passes column 80 (goes on|continues) at column 1 of the next row)"},
   };
   for (const Fact& f : facts) {
     const std::regex re(f.pattern, std::regex::icase);
