@@ -246,6 +246,10 @@ TEST(TermSignals, ARestoreWaitsForTheFrameBeingWrittenInItsThread) {
     ASSERT_EQ(pipe(p), 0);
     pid_t pid = fork();
     if (pid == 0) {
+      // As in inchild(): the restore's zeroed modes go to /dev/null, not
+      // to the terminal the tests run in.
+      int nothing = open("/dev/null", O_RDONLY);
+      if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(97);
       dup2(p[1], STDOUT_FILENO);
       close(p[0]);
       struct termios none {};
