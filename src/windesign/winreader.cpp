@@ -154,20 +154,28 @@ bool carrieson(std::string_view line) {
   return t.size() >= 2 && t.back() == '_' && (t[t.size() - 2] == ' ' || t[t.size() - 2] == '\t');
 }
 
+// The end of the run of lines in one language that starts at `from` (a
+// Basic line carried on by " _" stays in its run), and that language.
+std::size_t languagerun(const std::vector<std::string_view>& lines, std::size_t from, Grammar& lang) {
+  const bool basic = basicline(lines[from], false);
+  std::size_t to = from + 1;
+  bool carried = basic && carrieson(lines[from]);
+  while (to < lines.size() && basicline(lines[to], carried) == basic) {
+    carried = basic && carrieson(lines[to]);
+    ++to;
+  }
+  lang = basic ? Grammar::Basic : Grammar::Pascal;
+  return to;
+}
+
 }  // namespace
 
 std::vector<OpenwinAt> findopenwins(const std::vector<std::string_view>& lines) {
   // The runs of lines in one language, as readwindows takes them.
   std::vector<OpenwinAt> found;
   for (std::size_t from = 0; from < lines.size();) {
-    const bool basic = basicline(lines[from], false);
-    std::size_t to = from + 1;
-    bool carried = basic && carrieson(lines[from]);
-    while (to < lines.size() && basicline(lines[to], carried) == basic) {
-      carried = basic && carrieson(lines[to]);
-      ++to;
-    }
-    const Grammar l = basic ? Grammar::Basic : Grammar::Pascal;
+    Grammar l = Grammar::Pascal;
+    const std::size_t to = languagerun(lines, from, l);
     const Statements sts = statements(lines, from, to, l);
     for (std::size_t i = 0; i < sts.size(); ++i) {
       if (!isopenwin(sts[i], l)) continue;
@@ -187,14 +195,8 @@ bool readwindows(const std::vector<std::string_view>& lines, WinParams& p, Gramm
   std::size_t open = 0;
   bool any = false;
   for (std::size_t from = 0; from < lines.size();) {
-    const bool basic = basicline(lines[from], false);
-    std::size_t to = from + 1;
-    bool carried = basic && carrieson(lines[from]);
-    while (to < lines.size() && basicline(lines[to], carried) == basic) {
-      carried = basic && carrieson(lines[to]);
-      ++to;
-    }
-    const Grammar l = basic ? Grammar::Basic : Grammar::Pascal;
+    Grammar l = Grammar::Pascal;
+    const std::size_t to = languagerun(lines, from, l);
     Statements sts = statements(lines, from, to, l);
     for (std::size_t i = sts.size(); i-- > 0;)
       if (isopenwin(sts[i], l)) {
