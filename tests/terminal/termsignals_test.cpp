@@ -22,10 +22,15 @@ namespace {
 
 constexpr const char* kRestore = "<restore>";
 
+// In a child that sets the emergency restore: standard input becomes
+// /dev/null, since the restore sets the test's (zeroed) modes on standard
+// input and flushes it, which must not reach the terminal the tests run in.
+void stdinfromnothing() {
+  int nothing = open("/dev/null", O_RDONLY);
+  if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(97);
+}
+
 // Run `crash` in a child with the handlers installed; all it wrote, and how it ended.
-// Its standard input is /dev/null: the restore sets the (zeroed) modes on
-// standard input and flushes it, which must not reach the terminal the tests
-// run in.
 struct Ended {
   std::string out;
   int status = -1;
@@ -36,8 +41,7 @@ Ended inchild(F crash, const SignalPolicy& policy = {}, void (*before)() = nullp
   EXPECT_EQ(pipe(p), 0);
   pid_t pid = fork();
   if (pid == 0) {
-    int nothing = open("/dev/null", O_RDONLY);
-    if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(97);
+    stdinfromnothing();
     dup2(p[1], STDOUT_FILENO);
     dup2(p[1], STDERR_FILENO);
     close(p[0]);
@@ -246,10 +250,7 @@ TEST(TermSignals, ARestoreWaitsForTheFrameBeingWrittenInItsThread) {
     ASSERT_EQ(pipe(p), 0);
     pid_t pid = fork();
     if (pid == 0) {
-      // As in inchild(): the restore's zeroed modes go to /dev/null, not
-      // to the terminal the tests run in.
-      int nothing = open("/dev/null", O_RDONLY);
-      if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(97);
+      stdinfromnothing();
       dup2(p[1], STDOUT_FILENO);
       close(p[0]);
       struct termios none {};
