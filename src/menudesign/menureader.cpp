@@ -11,7 +11,7 @@ using Lines = std::vector<std::string_view>;
 // The declaration of a procedure (Pascal) or SUB (Basic); its name in `name`.
 bool isdecl(const Statement& st, Grammar lang, std::string& name) {
   LineScan s(st);
-  if (!s.keyword(lang == Grammar::Basic ? "sub" : "procedure")) return false;
+  if (!s.keyword(dialectof(lang)->procword)) return false;
   name = std::string(s.rest());
   return true;
 }
@@ -26,7 +26,7 @@ bool isinitmenu(const Statement& st, Grammar lang, std::string_view init = "init
 bool ismakevmenu(const Statement& st, Grammar lang) {
   LineScan s(st);
   skipheads(s, lang);
-  if (lang == Grammar::Basic && !s.keyword("call")) return false;
+  if (!prefixed(s, *dialectof(lang))) return false;
   return s.keyword("makevmenu") && s.sym('(');
 }
 
@@ -138,8 +138,10 @@ struct InitReader {
   }
 
   bool assign(LineScan& s, const std::string& what) {
-    bool ok = lang == Grammar::Pascal ? s.sym(':') && s.sym('=') : s.sym('=');
-    if (!ok) fault = expected(s, std::string(lang == Grammar::Pascal ? ":=" : "=") + " after " + what);
+    const char* sign = dialectof(lang)->assign;
+    bool ok = true;
+    for (const char* c = sign; *c && ok; ++c) ok = s.sym(*c);
+    if (!ok) fault = expected(s, std::string(sign) + " after " + what);
     return ok;
   }
 
@@ -168,7 +170,7 @@ struct InitReader {
     std::string str;
     int16 index = 0;
     if (f == ITEM) {
-      const char open = lang == Grammar::Pascal ? '[' : '(', close = lang == Grammar::Pascal ? ']' : ')';
+      const char open = dialectof(lang)->indexopen, close = dialectof(lang)->indexclose;
       if (!s.sym(open)) {
         fault = expected(s, std::string(1, open) + " after " + what);
         return false;
@@ -230,11 +232,12 @@ struct InitReader {
 bool armlabel(const Statement& st, Grammar lang, int& label) {
   LineScan s(st);
   skipheads(s, lang);
-  if (lang == Grammar::Basic && !s.keyword("case")) return false;
+  const char* armword = dialectof(lang)->armword;
+  if (armword && !s.keyword(armword)) return false;
   std::string_view t = s.token(":");
   if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
-  if (lang == Grammar::Pascal) {
+  if (!armword) {
     if (!s.sym(':')) return false;
     if (s.pos < s.text.size() && s.text[s.pos] == '=') return false;  // an assignment
   }
@@ -268,7 +271,7 @@ bool readmenuprogram(const Statements& sts, Grammar lang, int firstline, int las
     fault = {line, where + " has no " + what};
     return false;
   };
-  const char* proc = lang == Grammar::Basic ? "SUB" : "procedure";
+  const char* proc = dialectof(lang)->procword;
   const std::size_t end = sts.size();
 
   std::size_t init = end;
@@ -369,7 +372,7 @@ bool readmenuprogram(const Statements& sts, Grammar lang, int firstline, int las
   }
   if (arms != want || !extra.empty()) {
     std::string list = numberlist(arms, extra, k);
-    const std::string arm = lang == Grammar::Pascal ? "case arm" : "CASE";
+    const std::string arm = dialectof(lang)->armname;
     fault = {r.countline, count + (k == 0   ? "there is no " + arm + " for an item"
                                    : k == 1 ? "there is only a " + arm + " for " + list
                                             : "the " + arm + "s are for " + list)};

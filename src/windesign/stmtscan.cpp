@@ -1,6 +1,7 @@
 #include "windesign/stmtscan.h"
 
 #include "forms/numconv.h"
+#include "shared/dialect.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ bool textpiece(LineScan& s, Grammar lang, const std::string& name, std::string& 
                ReadFault& fault) {
   ok = true;
   s.blanks();
-  const char q = lang == Grammar::Basic ? '"' : '\'';
+  const char q = dialectof(lang)->quote;
   if (s.pos < s.text.size() && s.text[s.pos] == q) {
     const int line = s.where();
     for (std::size_t p = s.pos + 1;; ++p) {
@@ -229,7 +230,7 @@ bool textpiece(LineScan& s, Grammar lang, const std::string& name, std::string& 
 
 bool readquoted(LineScan& s, Grammar lang, int cap, const std::string& name, std::string& out,
                 ReadFault& fault) {
-  const char q = lang == Grammar::Basic ? '"' : '\'';
+  const char q = dialectof(lang)->quote;
   const int line = s.where();
   std::string text;
   bool ok = true;

@@ -30,11 +30,16 @@ bool skipto(LineScan& s, std::string_view last) {
 bool callof(const Statement& st, Grammar lang, std::string_view name) {
   LineScan s(st);
   skipheads(s, lang);
-  if (lang == Grammar::Basic && !s.keyword("call")) return false;
+  if (!prefixed(s, *dialectof(lang))) return false;
   return s.keyword(name) && s.sym('(');
 }
 
 }  // namespace
+
+bool prefixed(LineScan& s, const Dialect& d) {
+  const std::string_view lead = trimblanks(d.prefix);
+  return lead.empty() || s.keyword(lead);
+}
 
 void skipheads(LineScan& s, Grammar lang) {
   if (lang == Grammar::Basic) return;

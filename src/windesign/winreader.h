@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/dialect.h"
 #include "windesign/statements.h"
 #include "windesign/stmtscan.h"
 #include "windesign/winparams.h"
@@ -14,6 +15,10 @@
 // else, repeat, and the heads of with, while, for, if and case), so that
 // the scan stands on the statement itself.
 void skipheads(LineScan& s, Grammar lang);
+
+// Past the word a call statement of `d` begins with (Basic's CALL); true
+// when it stands there, or when `d` writes none.
+bool prefixed(LineScan& s, const Dialect& d);
 
 // The statement is an openwin (titlewin) call, with CALL in Basic; its
 // arguments are not looked at.
