@@ -45,6 +45,16 @@ struct Book {
     if (!bookfile.empty()) std::ofstream(t.dir() + "/addrbook.txt", std::ios::binary) << bookfile;
     EXPECT_TRUE(t.start());
   }
+  // A: the entry form, its two fields typed, and back at the menu.
+  void addentry(const std::string& name, const std::string& phone) {
+    t.keys("a");
+    ASSERT_TRUE(t.waitfor("New entry")) << t.screen();
+    t.text(name);
+    t.keys("Enter");
+    t.text(phone);
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitgone("New entry")) << t.screen();
+  }
 };
 
 TEST(AddressBook, AChangedMenuIsBuiltAgainAndEachLetterStillRunsItsOwnArm) {
@@ -63,13 +73,7 @@ TEST(AddressBook, AChangedMenuIsBuiltAgainAndEachLetterStillRunsItsOwnArm) {
     Book b(dir, "");
     ASSERT_TRUE(b.t.waitfor("Add entry")) << b.t.screen();
     EXPECT_NE(b.t.row(6).find("Add entry"), std::string::npos) << b.t.screen();
-    b.t.keys("a");
-    ASSERT_TRUE(b.t.waitfor("New entry")) << b.t.screen();
-    b.t.text("Ada Lovelace");
-    b.t.keys("Enter");
-    b.t.text("555 1815");
-    b.t.keys("Enter");
-    ASSERT_TRUE(b.t.waitgone("New entry")) << b.t.screen();
+    ASSERT_NO_FATAL_FAILURE(b.addentry("Ada Lovelace", "555 1815"));
     b.t.keys("l");
     ASSERT_TRUE(b.t.waitfor("Ada Lovelace, 555 1815")) << b.t.screen();
     EXPECT_NE(b.t.row(4).find("Entries"), std::string::npos) << b.t.screen();
@@ -114,13 +118,7 @@ TEST(AddressBook, AChangedMenuIsBuiltAgainAndEachLetterStillRunsItsOwnArm) {
   ASSERT_TRUE(b.t.waitidle()) << b.t.screen();
   EXPECT_TRUE(b.t.running());
   // A is item 2 now, and still adds.
-  b.t.keys("a");
-  ASSERT_TRUE(b.t.waitfor("New entry")) << b.t.screen();
-  b.t.text("Charles Babbage");
-  b.t.keys("Enter");
-  b.t.text("555 1791");
-  b.t.keys("Enter");
-  ASSERT_TRUE(b.t.waitgone("New entry")) << b.t.screen();
+  ASSERT_NO_FATAL_FAILURE(b.addentry("Charles Babbage", "555 1791"));
   // Q is item 1 now, and still quits.
   b.t.keys("q");
   EXPECT_EQ(b.t.waitexit(), 0) << b.t.screen();
